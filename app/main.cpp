@@ -1,0 +1,13 @@
+#include "game/Juego.h"
+#include "game/Plataforma.h"
+
+#include <QApplication>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    PlataformaReal plataforma;
+    Juego juego(plataforma);
+    juego.iniciar();
+    return app.exec();
+}

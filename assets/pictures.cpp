@@ -1,0 +1,1 @@
+// The built-in pictures live in this library's resources (see CMakeLists.txt).

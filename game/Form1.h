@@ -1,0 +1,104 @@
+#pragma once
+// The game window: the room picture with its icons and walking enemies, the command box,
+// the reply list, the hotspot label and three buttons. It owns the game state.
+#include "game/Estado.h"
+#include "game/Ordenes.h"
+#include "game/Paseo.h"
+#include "game/Ventana.h"
+
+#include <QHash>
+#include <QLabel>
+#include <QPixmap>
+
+class QFrame;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTimer;
+
+// An image box: shows its picture at its own size and reports mouse moves in twips.
+class CajaImagen : public QLabel {
+    Q_OBJECT
+public:
+    explicit CajaImagen(QWidget *padre);
+    void ponerImagen(const QPixmap &imagen);
+signals:
+    void ratonMovido(QPointF twips);
+protected:
+    void mouseMoveEvent(QMouseEvent *evento) override;
+};
+
+// The period of the enemy timers. The walk was laid out for "as fast as the timer goes";
+// a steady 50 ms gives a zombie cycle of two seconds, which reads as walking.
+constexpr int PeriodoPasoMs = 50;
+
+class Form1 : public Ventana, public EstadoJuego {
+    Q_OBJECT
+public:
+    explicit Form1(Juego &juego);
+
+    // The interpreter: carries out the order typed in Text1.
+    void funciones();
+    // Makes icons, sprites and enemy timers agree with the room and the flags.
+    void VerObjetos();
+    void Limpiar();
+    void EscribirLinea(const QString &linea);
+    // Loads ruta + fichero into Image1; false, after a message, when it cannot be read.
+    bool CambiarFondo(const QString &fichero);
+
+    // The goodbye box ("conPunto": the wording with the final full stop), then the end.
+    void Salir(bool conPunto);
+
+    // One tick of each enemy's walk.
+    void Timer1_Timer();
+    void Timer2_Timer();
+
+    // Left edge of an enemy sprite, in twips.
+    int leftZombi1() const { return leftZombi1_; }
+    int leftZombi2() const { return leftZombi2_; }
+    // Which way a sprite faces now (the picture it shows).
+    Mirada miradaZombi1() const { return miradaZombi1_; }
+    Mirada miradaZombi2() const { return miradaZombi2_; }
+    void ponerLeft(Imagen sprite, int twips);
+
+    QLineEdit *Text1;
+    QListWidget *List1;
+    QLabel *Label1;
+    QPushButton *Command1;
+    QPushButton *Command2;
+    QPushButton *Command3;
+    CajaImagen *Image1;
+    CajaImagen *Zombi1;
+    CajaImagen *Zombi2;
+    CajaImagen *Pistolita;
+    CajaImagen *Libro;
+    QFrame *Line1;
+    QTimer *Timer1;
+    QTimer *Timer2;
+
+protected:
+    void Load() override;
+    void Unload() override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
+private:
+    bool probar(const TablaOrdenes &tabla);
+    void ejecutar(const Efecto &efecto);
+    void respuestaAzar(Azar cual);
+    void RespuestaMirar() { respuestaAzar(Azar::Mirar); }
+    void RespuestaNoPuedo() { respuestaAzar(Azar::NoPuedo); }
+    void RespuestaRevista() { respuestaAzar(Azar::Revista); }
+    void Command3_Click();
+    void mostrarImagen(Imagen cual, bool visible);
+    CajaImagen *caja(Imagen cual);
+    QTimer *temporizador(Reloj cual);
+    void pasear(const Paseo &paseo, Bandera muerto, QTimer *timer, CajaImagen *sprite,
+                int &left, Mirada &mirada);
+    QPixmap sprite(const char *fichero);
+
+    int leftZombi1_;
+    int leftZombi2_;
+    Mirada miradaZombi1_ = Mirada::Izquierda;
+    Mirada miradaZombi2_ = Mirada::Derecha;
+    QHash<QString, QPixmap> sprites_;  // read once from Malos/, reused by every tick
+};

@@ -1,0 +1,34 @@
+#include "game/Fuentes.h"
+
+#include <QApplication>
+
+namespace {
+QFont fuente(const char *familia, double puntos, bool negrita, bool subrayada)
+{
+    QFont f(QString::fromLatin1(familia));
+    f.setPointSizeF(puntos);
+    f.setBold(negrita);
+    f.setUnderline(subrayada);
+    return f;
+}
+}  // namespace
+
+void instalarFuentes()
+{
+    // Liberation Sans has Arial's metrics; it is also the closest stand-in for MS Sans Serif.
+    for (const char *nombre : {"MS Sans Serif", "Arial"})
+        QFont::insertSubstitutions(QString::fromLatin1(nombre),
+                                   {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                                    QStringLiteral("DejaVu Sans")});
+    QApplication::setFont(fuenteSansSerif(8.25));
+}
+
+QFont fuenteSansSerif(double puntos, bool negrita, bool subrayada)
+{
+    return fuente("MS Sans Serif", puntos, negrita, subrayada);
+}
+
+QFont fuenteArial(double puntos, bool negrita, bool subrayada)
+{
+    return fuente("Arial", puntos, negrita, subrayada);
+}

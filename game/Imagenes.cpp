@@ -1,0 +1,66 @@
+#include "game/Imagenes.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+
+QString resolverCarpeta(const QString &carpeta)
+{
+    if (QFileInfo(carpeta).isDir())
+        return carpeta;
+    // Installed or started from elsewhere: the pictures stand beside the program.
+    if (QCoreApplication::instance()) {
+        const QString junto = QDir(QCoreApplication::applicationDirPath())
+                                  .filePath(QDir::cleanPath(carpeta).section(QLatin1Char('/'), -1));
+        if (QFileInfo(junto).isDir())
+            return junto + QLatin1Char('/');
+    }
+    return carpeta;
+}
+
+QString buscarFichero(const QString &carpeta, const QString &nombre)
+{
+    const QString dir = resolverCarpeta(carpeta);
+    const QString exacto = QDir(dir).filePath(nombre);
+    if (QFileInfo(exacto).isFile())
+        return exacto;
+    const QStringList ficheros = QDir(dir).entryList(QDir::Files | QDir::Hidden);
+    for (const QString &f : ficheros)
+        if (f.compare(nombre, Qt::CaseInsensitive) == 0)
+            return QDir(dir).filePath(f);
+    return {};
+}
+
+ImagenCargada cargarImagen(const QString &carpeta, const QString &nombre)
+{
+    ImagenCargada r;
+    const QString ruta = buscarFichero(carpeta, nombre);
+    const QString donde = QDir::toNativeSeparators(QDir(resolverCarpeta(carpeta)).absolutePath());
+    if (ruta.isEmpty()) {
+        r.error = QStringLiteral("No se encuentra la imagen \"%1\" en la carpeta \"%2\".")
+                      .arg(nombre, donde);
+        return r;
+    }
+    QImageReader lector(ruta);
+    const QImage img = lector.read();
+    if (img.isNull()) {
+        r.error = QStringLiteral("No se puede leer la imagen \"%1\" de la carpeta \"%2\": "
+                                 "el fichero está dañado o no es una imagen.")
+                      .arg(nombre, donde);
+        return r;
+    }
+    r.pixmap = QPixmap::fromImage(img);
+    return r;
+}
+
+QPixmap imagenInterna(const QString &nombre)
+{
+    return QPixmap(QStringLiteral(":/imagenes/") + nombre);
+}
+
+const QIcon &iconoDelJuego()
+{
+    static const QIcon icono(imagenInterna(QStringLiteral("icono.png")));
+    return icono;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The walk of an enemy, one tick at a time: a pure function of the shared step counter
+// and the sprite's left edge (in twips).
+#include <QtGlobal>
+
+struct Paseo {
+    int ultimoIzquierda;  // last counter value of the leftward walk
+    int ultimoDerecha;    // last counter value of the rightward walk
+    int casa;             // left edge at home, where every cycle starts again
+    const char *ficheroIzquierda;
+    const char *ficheroDerecha;
+};
+
+// The zombie of the hall and the ghost upstairs.
+extern const Paseo paseoZombi;
+extern const Paseo paseoFantasma;
+
+constexpr int PasoTwips = 50;
+
+enum class Mirada { SinCambio, Izquierda, Derecha };
+
+struct Paso {
+    qint16 pasos;
+    int left;
+    Mirada mirada;  // the picture to show after the tick; SinCambio when it did not move
+};
+
+Paso darPaso(const Paseo &paseo, qint16 pasos, int left);

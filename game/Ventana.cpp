@@ -1,0 +1,45 @@
+#include "game/Ventana.h"
+
+#include "game/Imagenes.h"
+#include "game/Twips.h"
+
+#include <QCloseEvent>
+
+Ventana::Ventana(Juego &j, const QString &titulo, int anchoTwips, int altoTwips)
+    : QWidget(nullptr), juego(j)
+{
+    setWindowTitle(titulo);
+    setWindowIcon(iconoDelJuego());
+    setFixedSize(px(anchoTwips), px(altoTwips));
+    setAccessibleName(titulo);
+    setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+void Ventana::cargar()
+{
+    if (!cargada_) {
+        cargada_ = true;
+        Load();
+    }
+}
+
+void Ventana::mostrar()
+{
+    cargar();
+    show();
+    activateWindow();
+}
+
+void Ventana::pasarA(Ventana &otra)
+{
+    hide();
+    otra.mostrar();
+}
+
+void Ventana::closeEvent(QCloseEvent *evento)
+{
+    Unload();
+    cargada_ = false;
+    hide();
+    evento->accept();
+}

@@ -1,0 +1,113 @@
+#pragma once
+// What every window test needs: a fresh game in a temporary folder that holds a copy of
+// the run folder's pictures, and a platform whose message boxes and exits are recorded.
+#include "game/Form1.h"
+#include "game/Juego.h"
+#include "game/Plataforma.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+#include <vector>
+
+struct Mensaje {
+    QString texto;
+    QString titulo;
+    Plataforma::Icono icono;
+};
+
+class PlataformaDePrueba : public Plataforma {
+public:
+    void mensaje(const QString &texto, const QString &titulo, Icono icono) override
+    {
+        mensajes.push_back({texto, titulo, icono});
+    }
+    void terminar(int codigo) override { finales.push_back(codigo); }
+    float segundosDesdeMedianoche() override { return segundos; }
+
+    std::vector<Mensaje> mensajes;
+    std::vector<int> finales;  // one entry a call to end the program
+    float segundos = 1234.5f;
+};
+
+inline void copiarCarpeta(const QString &de, const QString &a)
+{
+    QDir().mkpath(a);
+    const QStringList ficheros = QDir(de).entryList(QDir::Files);
+    for (const QString &f : ficheros)
+        QFile::copy(QDir(de).filePath(f), QDir(a).filePath(f));
+}
+
+class Partida {
+public:
+    // `conImagenes`: copy Fondos/ and Malos/ from the run folder into the game's folder.
+    explicit Partida(bool conImagenes = true)
+    {
+        anterior = QDir::currentPath();
+        if (conImagenes) {
+            copiarCarpeta(QStringLiteral(NUBLERIO_RUN_DIR "/Fondos"), dir.filePath(QStringLiteral("Fondos")));
+            copiarCarpeta(QStringLiteral(NUBLERIO_RUN_DIR "/Malos"), dir.filePath(QStringLiteral("Malos")));
+        }
+        QDir::setCurrent(dir.path());
+        juego = std::make_unique<Juego>(plataforma);
+        juego->iniciar();
+    }
+    ~Partida()
+    {
+        juego.reset();
+        QDir::setCurrent(anterior);
+    }
+
+    Form1 &form() { return juego->form1(); }
+
+    // Shows the game window as the menu's "Juego" does, in room `sala`.
+    Form1 &jugar(int sala = 1)
+    {
+        form().pantalla = qint16(sala);
+        form().show();
+        return form();
+    }
+
+    // Types `orden` into the command box and presses Enter.
+    void escribir(const QString &orden)
+    {
+        form().Text1->setText(orden);
+        QTest::keyClick(form().Text1, Qt::Key_Return);
+    }
+
+    QStringList respuesta() const
+    {
+        QStringList lineas;
+        for (int i = 0; i < juego->form1().List1->count(); ++i)
+            lineas << juego->form1().List1->item(i)->text();
+        return lineas;
+    }
+
+    QTemporaryDir dir;
+    PlataformaDePrueba plataforma;
+    std::unique_ptr<Juego> juego;
+
+private:
+    QString anterior;
+};
+
+// A mouse move with no button held, `pixel` in the widget's own coordinates.
+inline void moverRaton(QWidget *w, QPointF pixel)
+{
+    QMouseEvent e(QEvent::MouseMove, pixel, w->mapToGlobal(pixel), Qt::NoButton, Qt::NoButton,
+                  Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+// The same, in twips from the widget's corner.
+inline void moverRatonTwips(QWidget *w, double x, double y)
+{
+    moverRaton(w, QPointF(x / 15.0, y / 15.0));
+}

@@ -1,0 +1,367 @@
+// The game window through its real widgets: layout, the interpreter frame, the orders that
+// work in every room, the inventory, the ways out and the hotspot label.
+#include "Fixture.h"
+#include "game/Ordenes.h"
+#include "game/Twips.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+const QString Adios = QStringLiteral("¡Gracias por jugar!, y vuelva pronto");
+
+QStringList lineas(const std::vector<const char *> &v)
+{
+    QStringList r;
+    for (const char *l : v)
+        r << QString::fromUtf8(l);
+    return r;
+}
+}  // namespace
+
+using Banderas = QList<int>;  // values of llave .. Pistola, in the state's order
+
+class PruebaForm1 : public QObject {
+    Q_OBJECT
+private slots:
+    void disposicion()
+    {
+        Partida p;
+        Form1 &f = p.form();
+        QCOMPARE(f.windowTitle(), QStringLiteral("Nublerio en \"La Zurrumbla\""));
+        QCOMPARE(f.size(), QSize(642, 520));
+        const std::pair<QWidget *, QRect> controles[] = {
+            {f.Command3, rectTwips(1800, 7440, 735, 255)}, {f.Text1, rectTwips(120, 7080, 4095, 285)},
+            {f.List1, rectTwips(4440, 7080, 5055, 645)},   {f.Command2, rectTwips(960, 7440, 735, 255)},
+            {f.Command1, rectTwips(120, 7440, 735, 255)},  {f.Label1, rectTwips(2640, 7440, 1575, 255)},
+            {f.Libro, QRect(608, 296, 28, 28)},            {f.Zombi2, QRect(240, 264, 100, 153)},
+            {f.Pistolita, QRect(384, 320, 28, 28)},        {f.Zombi1, QRect(472, 224, 100, 210)},
+            {f.Image1, QRect(-8, -8, 651, 474)},
+        };
+        for (const auto &[w, r] : controles)
+            QCOMPARE(w->geometry(), r);
+        QCOMPARE(f.Command1->text(), QStringLiteral("Menu"));
+        QCOMPARE(f.Command2->text(), QStringLiteral("Ayuda"));
+        QCOMPARE(f.Command3->text(), QStringLiteral("Objetos"));
+        QCOMPARE(f.Label1->text(), QStringLiteral("Label1"));
+        QVERIFY(f.Label1->font().bold());
+        QCOMPARE(f.Line1->geometry(), QRect(288, 472, 1, 40));
+        // Earlier controls lie above later ones; the room picture beneath all.
+        const QObjectList hijos = f.children();
+        QVERIFY(hijos.indexOf(f.Image1) < hijos.indexOf(f.Zombi1));
+        QVERIFY(hijos.indexOf(f.Zombi1) < hijos.indexOf(f.Libro));
+        QVERIFY(hijos.indexOf(f.Command1) < hijos.indexOf(f.Command3));
+        // Tab order: Command1, Command2, List1, Text1, Command3.
+        QList<QWidget *> orden;
+        const QList<QWidget *> controles5{f.Command1, f.Command2, f.List1, f.Text1, f.Command3};
+        for (QWidget *w = f.Command1; orden.size() < 5; w = w->nextInFocusChain())
+            if (controles5.contains(w) && !orden.contains(w))
+                orden << w;
+        QCOMPARE(orden, controles5);
+        for (QWidget *w : {static_cast<QWidget *>(f.Zombi1), static_cast<QWidget *>(f.Zombi2),
+                           static_cast<QWidget *>(f.Pistolita), static_cast<QWidget *>(f.Libro)})
+            QVERIFY(w->isHidden() && !w->isEnabled());
+        QVERIFY(!f.Timer1->isActive() && !f.Timer2->isActive());
+        QVERIFY(!f.windowIcon().isNull());
+    }
+
+    void arranque()
+    {
+        Partida p;
+        Form1 &f = p.form();
+        QCOMPARE(f.pantalla, qint16(1));
+        QCOMPARE(f.ruta, QStringLiteral("./Fondos/"));
+        QCOMPARE(f.rutaMalos, QStringLiteral("./Malos/"));
+        QVERIFY(!f.isVisible());
+        QCOMPARE(f.llave + f.Zombi2Muerto + f.NoSalir + f.brebaje + f.Diente + f.Diario +
+                     f.Zombi1Muerto + f.Pistola + f.pasos, 0);
+        QCOMPARE(f.Image1->pixmap().size(), QSize(651, 474));
+    }
+
+    // The orders that work anywhere, with and without the flag they need.
+    void ordenesGenerales_data()
+    {
+        QTest::addColumn<int>("sala");
+        QTest::addColumn<Banderas>("banderas");
+        QTest::addColumn<QString>("orden");
+        QTest::addColumn<QStringList>("esperado");
+        const Banderas ninguna{0, 0, 0, 0, 0, 0, 0, 0};
+        const Banderas todas{1, 1, 1, 1, 1, 1, 1, 1};
+        const QStringList mirar = lineas(lineasAzar(Azar::Mirar));
+        const QStringList noPuedo = lineas(lineasAzar(Azar::NoPuedo));
+        const auto fila = [](const char *n, int sala, Banderas b, const char *orden, QStringList r) {
+            QTest::newRow(n) << sala << b << QString::fromUtf8(orden) << r;
+        };
+        fila("llave", 1, todas, "mirar llave", {QStringLiteral("Una bonita llave, nada más ...")});
+        fila("llave sin ella", 1, ninguna, "mirar llave", {QStringLiteral("?mirar")});
+        fila("mojar diente", 1, todas, "mojar diente brebaje",
+             {QStringLiteral("Con que el diente se moje una vez con el brebaje,"), QStringLiteral("sobrará...")});
+        fila("brebaje diente", 1, todas, "brebaje diente y ya",
+             {QStringLiteral("Con que el diente se moje una vez con el brebaje,"), QStringLiteral("sobrará...")});
+        fila("mojar sin diente", 1, Banderas{0, 0, 0, 1, 0, 0, 0, 0}, "mojar diente brebaje", {QStringLiteral("?nopuedo")});
+        fila("diente", 1, todas, "mirar diente",
+             {QStringLiteral("Es el diente del bicharraco del vater."), QStringLiteral("Es amarillo y negro a la vez ...")});
+        fila("diente sin el", 1, ninguna, "mirar diente", {QStringLiteral("?mirar")});
+        fila("brebaje", 1, todas, "observar brebaje", {QStringLiteral("Es de color verde, ¡bag!, que mal huele ...")});
+        fila("pistola", 1, todas, "ver pistola", {QStringLiteral("Pues una simple pistola, sólo que esta está descagada")});
+        fila("pistola sin ella", 1, ninguna, "ver pistola", {QStringLiteral("?mirar")});
+        fila("mirar solo", 1, ninguna, "mirar", {QStringLiteral("?mirar")});
+        fila("ver techo", 1, ninguna, "ver techo", {QStringLiteral("?mirar")});
+        fila("revista", 1, ninguna, "leer revista porno", {QStringLiteral("?revista")});
+        fila("no entiende", 1, ninguna, "bailar", {QStringLiteral("?nopuedo")});
+        fila("solo blancos", 1, ninguna, "   ", {QStringLiteral("?nopuedo")});
+        fila("sala fuera de rango", 0, todas, "mirar llave", {QStringLiteral("Una bonita llave, nada más ...")});
+        fila("sala fuera de rango sin orden", 9, ninguna, "coger algo", {QStringLiteral("?nopuedo")});
+        fila("bandera en 2", 1, Banderas{2, 2, 2, 2, 2, 2, 2, 2}, "mirar llave", {QStringLiteral("?mirar")});
+        Q_UNUSED(mirar);
+        Q_UNUSED(noPuedo);
+    }
+    void ordenesGenerales()
+    {
+        QFETCH(int, sala);
+        QFETCH(Banderas, banderas);
+        QFETCH(QString, orden);
+        QFETCH(QStringList, esperado);
+        Partida p;
+        Form1 &f = p.jugar(sala);
+        qint16 *b[] = {&f.llave, &f.Zombi2Muerto, &f.NoSalir, &f.brebaje,
+                       &f.Diente, &f.Diario, &f.Zombi1Muerto, &f.Pistola};
+        for (int i = 0; i < 8; ++i)
+            *b[i] = qint16(banderas[i]);
+        f.List1->addItem(QStringLiteral("respuesta anterior"));
+        p.escribir(orden);
+        const QStringList r = p.respuesta();
+        if (esperado.size() == 1 && esperado[0].startsWith(QLatin1Char('?'))) {
+            const Azar cual = esperado[0] == QLatin1String("?mirar")     ? Azar::Mirar
+                              : esperado[0] == QLatin1String("?revista") ? Azar::Revista
+                                                                          : Azar::NoPuedo;
+            QCOMPARE(r.size(), 1);
+            QVERIFY2(lineas(lineasAzar(cual)).contains(r[0]), qPrintable(r[0]));
+        } else {
+            QCOMPARE(r, esperado);
+        }
+        QCOMPARE(f.Text1->text(), QString());
+        QVERIFY(p.plataforma.mensajes.empty());
+        for (int i = 0; i < 8; ++i)
+            QCOMPARE(int(*b[i]), banderas[i]);  // these orders change no state
+    }
+
+    // Each draw is seeded from the clock: the same second gives the same line, and over a
+    // range of seconds every line turns up.
+    void respuestasAlAzar()
+    {
+        Partida p;
+        p.jugar(1);
+        for (const Azar cual : {Azar::Mirar, Azar::NoPuedo, Azar::Revista}) {
+            const char *orden = cual == Azar::Mirar ? "mirar" : cual == Azar::Revista ? "revista porno" : "bailar";
+            QSet<QString> vistas;
+            for (int s = 0; s < 200; ++s) {
+                p.plataforma.segundos = float(s) * 431.7f;
+                p.escribir(QString::fromUtf8(orden));
+                const QString primera = p.respuesta().value(0);
+                p.escribir(QString::fromUtf8(orden));
+                QCOMPARE(p.respuesta(), QStringList{primera});
+                vistas.insert(primera);
+            }
+            QCOMPARE(vistas.size(), int(lineasAzar(cual).size()));
+        }
+    }
+
+    void introVacioNoHaceNada()
+    {
+        Partida p;
+        Form1 &f = p.jugar(1);
+        p.escribir(QStringLiteral("mirar"));
+        const QStringList antes = p.respuesta();
+        f.Text1->clear();
+        QTest::keyClick(f.Text1, Qt::Key_Enter);  // the keypad's Enter too
+        QCOMPARE(p.respuesta(), antes);
+        QCOMPARE(f.pantalla, qint16(1));
+    }
+
+    void salidas_data()
+    {
+        QTest::addColumn<QString>("como");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("orden salir") << QStringLiteral("salir") << Adios + QLatin1Char('.');
+        QTest::newRow("escape") << QStringLiteral("escape") << Adios;
+        QTest::newRow("cierre") << QStringLiteral("cierre") << Adios + QLatin1Char('.');
+    }
+    void salidas()
+    {
+        QFETCH(QString, como);
+        QFETCH(QString, mensaje);
+        Partida p;
+        Form1 &f = p.jugar(1);
+        f.List1->addItem(QStringLiteral("respuesta anterior"));
+        if (como == QLatin1String("salir")) {
+            p.escribir(QStringLiteral("salir"));
+        } else if (como == QLatin1String("escape")) {
+            f.Text1->setText(QStringLiteral("algo escrito"));
+            QTest::keyClick(f.Text1, Qt::Key_Escape);
+        } else {
+            f.close();
+        }
+        QCOMPARE(p.plataforma.mensajes.size(), std::size_t(1));
+        QCOMPARE(p.plataforma.mensajes[0].texto, mensaje);
+        QCOMPARE(p.plataforma.mensajes[0].titulo, QStringLiteral("Salir"));
+        QVERIFY(p.plataforma.mensajes[0].icono == Plataforma::Icono::Exclamacion);
+        QCOMPARE(p.plataforma.finales, std::vector<int>{0});
+        if (como == QLatin1String("salir"))  // "SALIR" touches neither box nor list
+            QCOMPARE(f.Text1->text(), QStringLiteral("salir"));
+        if (como != QLatin1String("cierre"))
+            QCOMPARE(p.respuesta(), QStringList{QStringLiteral("respuesta anterior")});
+    }
+
+    void objetos_data()
+    {
+        QTest::addColumn<Banderas>("banderas");
+        QTest::addColumn<QStringList>("esperado");
+        const QStringList base{QStringLiteral("Objetos: "), QStringLiteral("- Revista Porno")};
+        QTest::newRow("ninguno") << Banderas{0, 0, 0, 0, 0, 0, 0, 0} << base;
+        QTest::newRow("todos") << Banderas{1, 1, 1, 1, 1, 1, 1, 1}
+                               << base + QStringList{QStringLiteral("- Pistola"), QStringLiteral("- Diario"),
+                                                     QStringLiteral("- Diente"), QStringLiteral("- Brebaje"),
+                                                     QStringLiteral("- Llave")};
+        QTest::newRow("un dos no cuenta") << Banderas{1, 0, 0, 2, 0, 1, 0, 2}
+                                          << base + QStringList{QStringLiteral("- Diario"), QStringLiteral("- Llave")};
+    }
+    void objetos()
+    {
+        QFETCH(Banderas, banderas);
+        QFETCH(QStringList, esperado);
+        Partida p;
+        Form1 &f = p.jugar(4);
+        qint16 *b[] = {&f.llave, &f.Zombi2Muerto, &f.NoSalir, &f.brebaje,
+                       &f.Diente, &f.Diario, &f.Zombi1Muerto, &f.Pistola};
+        for (int i = 0; i < 8; ++i)
+            *b[i] = qint16(banderas[i]);
+        f.Text1->setText(QStringLiteral("a medio escribir"));
+        QTest::mouseClick(f.Command3, Qt::LeftButton);
+        QCOMPARE(p.respuesta(), esperado);
+        QCOMPARE(f.Text1->text(), QString());
+    }
+
+    void etiquetaBajoElRaton()
+    {
+        Partida p;
+        Form1 &f = p.jugar(1);
+        QCOMPARE(f.Label1->text(), QStringLiteral("Label1"));
+        moverRatonTwips(f.Image1, 285, 2430);
+        QCOMPARE(f.Label1->text(), QStringLiteral("Puerta"));
+        moverRatonTwips(f.Image1, 284, 2430);
+        QCOMPARE(f.Label1->text(), QString());
+        moverRatonTwips(f.Image1, 1230, 5760);
+        QCOMPARE(f.Label1->text(), QStringLiteral("Puerta"));
+        moverRaton(f.List1, QPointF(5, 5));  // other controls leave the label alone
+        QCOMPARE(f.Label1->text(), QStringLiteral("Puerta"));
+    }
+
+    void iconosSeNombranEnSuSala_data()
+    {
+        QTest::addColumn<QString>("icono");
+        QTest::addColumn<int>("sala");
+        QTest::addColumn<QString>("nombre");
+        QTest::newRow("diario") << QStringLiteral("Libro") << 7 << QStringLiteral("Diario");
+        QTest::newRow("pistola") << QStringLiteral("Pistolita") << 3 << QStringLiteral("Pistola");
+        QTest::newRow("zombi") << QStringLiteral("Zombi1") << 2 << QStringLiteral("Zombi");
+        QTest::newRow("fantasma") << QStringLiteral("Zombi2") << 5 << QStringLiteral("Fantasma");
+    }
+    void iconosSeNombranEnSuSala()
+    {
+        QFETCH(QString, icono);
+        QFETCH(int, sala);
+        QFETCH(QString, nombre);
+        Partida p;
+        Form1 &f = p.jugar(sala);
+        auto *w = f.findChild<QWidget *>(icono);
+        QVERIFY(w);
+        w->show();
+        w->setEnabled(true);
+        moverRaton(w, QPointF(5, 5));
+        QCOMPARE(f.Label1->text(), nombre);
+        f.pantalla = qint16(sala == 1 ? 2 : 1);
+        moverRaton(w, QPointF(5, 5));
+        QCOMPARE(f.Label1->text(), QString());
+    }
+
+    void verObjetos_data()
+    {
+        QTest::addColumn<int>("sala");
+        QTest::addColumn<int>("bandera");  // value of the room's flag
+        QTest::addColumn<QStringList>("visibles");
+        QTest::addColumn<QStringList>("relojes");
+        QTest::newRow("zombi vivo") << 2 << 0 << QStringList{QStringLiteral("Zombi1")} << QStringList{QStringLiteral("Timer1")};
+        QTest::newRow("zombi muerto") << 2 << 1 << QStringList{} << QStringList{};
+        QTest::newRow("zombi con un 2") << 2 << 2 << QStringList{QStringLiteral("Zombi1")} << QStringList{QStringLiteral("Timer1")};
+        QTest::newRow("pistola ahi") << 3 << 0 << QStringList{QStringLiteral("Pistolita")} << QStringList{};
+        QTest::newRow("pistola cogida") << 3 << 1 << QStringList{} << QStringList{};
+        QTest::newRow("fantasma vivo") << 5 << 0 << QStringList{QStringLiteral("Zombi2")} << QStringList{QStringLiteral("Timer2")};
+        QTest::newRow("fantasma muerto") << 5 << 1 << QStringList{} << QStringList{};
+        QTest::newRow("diario ahi") << 7 << 0 << QStringList{QStringLiteral("Libro")} << QStringList{};
+        QTest::newRow("diario cogido") << 7 << 1 << QStringList{} << QStringList{};
+        QTest::newRow("sala 1") << 1 << 0 << QStringList{} << QStringList{};
+        QTest::newRow("sala 6") << 6 << 0 << QStringList{} << QStringList{};
+    }
+    void verObjetos()
+    {
+        QFETCH(int, sala);
+        QFETCH(int, bandera);
+        QFETCH(QStringList, visibles);
+        QFETCH(QStringList, relojes);
+        Partida p;
+        Form1 &f = p.jugar(sala);
+        const qint16 v = qint16(bandera);
+        f.Zombi1Muerto = f.Pistola = f.Zombi2Muerto = f.Diario = v;
+        f.Pistolita->show();  // left over from another room: hidden again
+        f.Libro->show();
+        f.VerObjetos();
+        for (const char *n : {"Zombi1", "Zombi2", "Pistolita", "Libro"}) {
+            auto *w = f.findChild<QWidget *>(QString::fromLatin1(n));
+            QCOMPARE(w->isVisible(), visibles.contains(QString::fromLatin1(n)));
+            QCOMPARE(w->isEnabled(), visibles.contains(QString::fromLatin1(n)));
+        }
+        QCOMPARE(f.Timer1->isActive(), relojes.contains(QStringLiteral("Timer1")));
+        QCOMPARE(f.Timer2->isActive(), relojes.contains(QStringLiteral("Timer2")));
+    }
+
+    // Picture names are matched regardless of case; a missing or broken picture is named
+    // in a message and play goes on.
+    void imagenesDeFondo()
+    {
+        Partida p;
+        Form1 &f = p.jugar(1);
+        QVERIFY(f.CambiarFondo(QStringLiteral("CASA2.JPG")));
+        QVERIFY(f.CambiarFondo(QStringLiteral("Habitacion.jpg")));
+        QVERIFY(p.plataforma.mensajes.empty());
+
+        QVERIFY(!f.CambiarFondo(QStringLiteral("noexiste.jpg")));
+        QCOMPARE(p.plataforma.mensajes.size(), std::size_t(1));
+        QVERIFY(p.plataforma.mensajes[0].texto.contains(QStringLiteral("\"noexiste.jpg\"")));
+        QVERIFY(p.plataforma.mensajes[0].texto.contains(QDir(QStringLiteral("Fondos")).absolutePath()));
+        QCOMPARE(f.Image1->pixmap().size(), QSize(651, 474));
+
+        QFile roto(QStringLiteral("Fondos/casa3.jpg"));
+        QVERIFY(roto.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        roto.write("esto no es un jpeg");
+        roto.close();
+        QVERIFY(!f.CambiarFondo(QStringLiteral("casa3.jpg")));
+        QVERIFY(p.plataforma.mensajes.back().texto.contains(QStringLiteral("dañado")));
+    }
+
+    void sinCarpetaDeFondos()
+    {
+        Partida p(false);
+        Form1 &f = p.jugar(1);
+        // The run folder beside the test binary is not this one, so nothing is found.
+        if (QDir(QCoreApplication::applicationDirPath()).exists(QStringLiteral("Fondos")))
+            QSKIP("pictures stand beside the test program");
+        QVERIFY(!f.CambiarFondo(QStringLiteral("casa1.jpg")));
+        QCOMPARE(p.plataforma.mensajes.size(), std::size_t(1));
+    }
+};
+
+QTEST_MAIN(PruebaForm1)
+#include "test_form1.moc"
