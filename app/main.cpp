@@ -1,3 +1,4 @@
+#include "app/PrimerPintado.h"
 #include "game/Juego.h"
 #include "game/Plataforma.h"
 
@@ -6,6 +7,7 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    SalirTrasPrimerPintado::instalarSiSePide(app);
     PlataformaReal plataforma;
     Juego juego(plataforma);
     juego.iniciar();

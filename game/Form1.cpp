@@ -24,6 +24,7 @@
 #include <bit>
 #include <cmath>
 #include <random>
+#include <utility>
 
 namespace {
 
@@ -45,12 +46,12 @@ QPushButton *boton(QWidget *padre, const char *nombre, const QString &texto, QRe
 }
 
 CajaImagen *cajaImagen(QWidget *padre, const char *nombre, const QString &accesible,
-                       const QPixmap &imagen, QPoint esquinaTwips)
+                       const char *imagen, QSize tamano, QPoint esquinaTwips)
 {
     auto *c = new CajaImagen(padre);
     c->setObjectName(QString::fromLatin1(nombre));
     c->setAccessibleName(accesible);
-    c->ponerImagen(imagen);
+    c->ponerImagenInterna(QString::fromLatin1(imagen), tamano);
     c->move(px(esquinaTwips.x()), px(esquinaTwips.y()));
     return c;
 }
@@ -66,8 +67,22 @@ CajaImagen::CajaImagen(QWidget *padre) : QLabel(padre)
 void CajaImagen::ponerImagen(const QPixmap &imagen)
 {
     // An image box takes the size of its picture: never stretched.
+    pendiente_.clear();
     setPixmap(imagen);
     resize(imagen.size());
+}
+
+void CajaImagen::ponerImagenInterna(const QString &nombre, QSize tamano)
+{
+    pendiente_ = nombre;
+    resize(tamano);
+}
+
+void CajaImagen::showEvent(QShowEvent *evento)
+{
+    if (!pendiente_.isEmpty())
+        ponerImagen(imagenInterna(std::exchange(pendiente_, QString())));
+    QLabel::showEvent(evento);
 }
 
 void CajaImagen::mouseMoveEvent(QMouseEvent *evento)
@@ -86,7 +101,7 @@ Form1::Form1(Juego &j) : Ventana(j, Titulo, 9630, 7800)
 
     // Created bottom to top: the room picture lies beneath everything.
     Image1 = cajaImagen(this, "Image1", QStringLiteral("Habitación"),
-                        imagenInterna(QStringLiteral("casa1.jpg")), {-120, -120});
+                        "casa1.jpg", TamFondo, {-120, -120});
 
     Label1 = new QLabel(QStringLiteral("Label1"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -108,13 +123,13 @@ Form1::Form1(Juego &j) : Ventana(j, Titulo, 9630, 7800)
     Line1->setPalette(blanco);
 
     Zombi1 = cajaImagen(this, "Zombi1", QStringLiteral("Zombi"),
-                        imagenInterna(QStringLiteral("zombi.gif")), {7080, 3360});
+                        "zombi.gif", {100, 210}, {7080, 3360});
     Pistolita = cajaImagen(this, "Pistolita", QStringLiteral("Pistola"),
-                           imagenInterna(QStringLiteral("pistola.gif")), {5760, 4800});
+                           "pistola.gif", {28, 28}, {5760, 4800});
     Zombi2 = cajaImagen(this, "Zombi2", QStringLiteral("Fantasma"),
-                        imagenInterna(QStringLiteral("fantasma.gif")), {3600, 3960});
+                        "fantasma.gif", {100, 153}, {3600, 3960});
     Libro = cajaImagen(this, "Libro", QStringLiteral("Diario"),
-                       imagenInterna(QStringLiteral("libro.gif")), {9120, 4440});
+                       "libro.gif", {28, 28}, {9120, 4440});
     for (CajaImagen *c : {Zombi1, Pistolita, Zombi2, Libro}) {
         c->hide();
         c->setEnabled(false);

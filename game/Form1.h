@@ -22,10 +22,16 @@ class CajaImagen : public QLabel {
 public:
     explicit CajaImagen(QWidget *padre);
     void ponerImagen(const QPixmap &imagen);
+    // A built-in picture of known size, decoded only when the box is first shown: the
+    // game window starts hidden, and start-up need not pay for pictures nobody sees yet.
+    void ponerImagenInterna(const QString &nombre, QSize tamano);
 signals:
     void ratonMovido(QPointF twips);
 protected:
     void mouseMoveEvent(QMouseEvent *evento) override;
+    void showEvent(QShowEvent *evento) override;
+private:
+    QString pendiente_;
 };
 
 // The period of the enemy timers. The walk was laid out for "as fast as the timer goes";

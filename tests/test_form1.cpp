@@ -77,7 +77,9 @@ private slots:
         QVERIFY(!f.isVisible());
         QCOMPARE(f.llave + f.Zombi2Muerto + f.NoSalir + f.brebaje + f.Diente + f.Diario +
                      f.Zombi1Muerto + f.Pistola + f.pasos, 0);
+        f.show();
         QCOMPARE(f.Image1->pixmap().size(), QSize(651, 474));
+        QVERIFY(!f.Image1->pixmap().toImage().isNull());
     }
 
     // The orders that work anywhere, with and without the flag they need.

@@ -1,0 +1,67 @@
+// Start-up and memory of the game against a bare Qt window, in the same run: each program is
+// started from the run folder until its first window is painted, under the offscreen
+// platform. Reported: wall time per start, and peak resident memory (counter rss_kib).
+#include "Proporcion.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+struct Medida {
+    double segundos;
+    long rssKib;
+};
+
+Medida arrancar(const std::string &programa)
+{
+    const auto inicio = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (chdir(NUBLERIO_RUN_DIR) != 0)
+            _exit(127);
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        setenv("NUBLERIO_SALIR_AL_PINTAR", "1", 1);
+        execl(programa.c_str(), programa.c_str(), static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    int estado = 0;
+    rusage uso{};
+    wait4(pid, &estado, 0, &uso);
+    const auto fin = std::chrono::steady_clock::now();
+    if (!WIFEXITED(estado) || WEXITSTATUS(estado) != 0)
+        return {-1, 0};
+    return {std::chrono::duration<double>(fin - inicio).count(), uso.ru_maxrss};
+}
+
+void medir(benchmark::State &estado, const std::string &programa)
+{
+    long rss = 0;
+    for (auto _ : estado) {
+        const Medida m = arrancar(programa);
+        if (m.segundos < 0) {
+            estado.SkipWithError(("no arranca: " + programa).c_str());
+            return;
+        }
+        estado.SetIterationTime(m.segundos);
+        rss = std::max(rss, m.rssKib);
+    }
+    estado.counters["rss_kib"] = double(rss);
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(medir, juego, std::string(NUBLERIO_RUN_DIR "/nublerio"))
+    ->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(medir, ventana_vacia, std::string(VENTANA_VACIA))
+    ->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    return ejecutarConProporciones(argc, argv, {{"medir/juego/iterations:15/manual_time",
+                                                 "medir/ventana_vacia/iterations:15/manual_time"}});
+}
