@@ -26,10 +26,14 @@ bool Coincide(QString patron, QString texto)
 {
     if (patron.isEmpty() || texto.isEmpty())
         return false;
-    patron = patron.toUpper();
-    texto = normalizarOrden(texto);
-    if (texto.isEmpty())
+    return coincideNormalizado(patron, normalizarOrden(texto));
+}
+
+bool coincideNormalizado(const QString &patronTal, const QString &texto)
+{
+    if (patronTal.isEmpty() || texto.isEmpty())
         return false;
+    const QString patron = patronTal.toUpper();
     // Every word but the last keeps its blank, so it must be followed by one in the text.
     qsizetype inicio = 0;
     while (inicio < patron.size()) {

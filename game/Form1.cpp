@@ -263,10 +263,13 @@ void Form1::funciones()
 
 bool Form1::probar(const TablaOrdenes &tabla)
 {
+    // Testing a pattern changes nothing, so the typed order is normalised once.
+    const QString escrita = Text1->text();
+    const QString normalizada = escrita.isEmpty() ? QString() : normalizarOrden(escrita);
     for (const Orden &orden : tabla) {
         const bool coincide = std::any_of(orden.patrones.begin(), orden.patrones.end(),
-                                          [this](const char *patron) {
-                                              return Coincide(QString::fromUtf8(patron), Text1->text());
+                                          [&](const char *patron) {
+                                              return coincideNormalizado(QString::fromUtf8(patron), normalizada);
                                           });
         if (!coincide)
             continue;
