@@ -1,8 +1,35 @@
 #pragma once
+// The owner's diary: seven dated pages on an open book, turned with two buttons.
 #include "game/Ventana.h"
+
+#include <array>
+
+class QLabel;
+class QPushButton;
 
 class LibroAbierto : public Ventana {
     Q_OBJECT
 public:
     explicit LibroAbierto(Juego &juego);
+
+    QLabel *Image1;                 // the open book, behind everything
+    QLabel *Label1;                 // the page's date
+    std::array<QLabel *, 14> Label2; // one text line each, index 0 at the top
+    QPushButton *Command1;          // "Ya lo he leido todo"
+    QPushButton *Command2;          // "Siguiente página"
+    QPushButton *Command3;          // "Anterior página"
+
+protected:
+    void Load() override;
+    void Unload() override;
+
+private:
+    void MostrarPagina();
+    void vaciarPagina();
+    void estrecharLineas();
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+
+    qint16 pagina = 1;
 };

@@ -4,6 +4,7 @@
 #include "game/Form1.h"
 #include "game/Juego.h"
 #include "game/Plataforma.h"
+#include "menu/Menu.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -71,6 +72,7 @@ public:
     Form1 &jugar(int sala = 1)
     {
         form().pantalla = qint16(sala);
+        juego->menu().hide();
         form().show();
         return form();
     }
