@@ -1,7 +1,47 @@
+// The hall where the zombie walks. Each way out hides it and stops its timer; the kill
+// leaves the timer running, and its next tick stops it.
 #include "game/Ordenes.h"
 
 const TablaOrdenes &ordenesSala2()
 {
-    static const TablaOrdenes tabla = {};
+    using namespace flag;
+    static const TablaOrdenes tabla = {
+        {{"PRINCIPAL"}, {},
+         {limpiar(), irA(1, "casa1.jpg"), ocultar(Imagen::Zombi1), parar(Reloj::Timer1)}},
+        {{"PUERTA IZQUIERDA"}, {},
+         {limpiar(),
+          irA(3, "cocina.jpg"),
+          ocultar(Imagen::Zombi1),
+          parar(Reloj::Timer1),
+          si(Pistola, {ocultar(Imagen::Pistolita)}, {mostrar(Imagen::Pistolita)})}},
+        {{"PUERTA DERECHA"}, {Zombi1Muerto},
+         {limpiar(), irA(4, "Arriba1.jpg")}},
+        {{"PUERTA DERECHA"}, {},
+         {limpiar(),
+          responder({"No puedo entrar ahí, esta el zombi y me comería ... (y no el nabo)",
+                     "Tendré que matarlo de alguna manera"})}},
+        {{"PASILLO"}, {},
+         {limpiar(),
+          si(Zombi1Muerto, {irA(6, "casa3.jpg"), ocultar(Imagen::Zombi1), parar(Reloj::Timer1)},
+                           {responder({"No puedo ir allí, esta el zombi y me quiere comer.",
+                                       "Tendré que matarlo de alguna manera"})})}},
+        {{"USAR PISTOLA ZOMBI"}, {},
+         {limpiar(), responder({"¡Pero si no tiene balas!, ¿cómo quieres que lo mate?"})}},
+        {{"LANZAR PISTOLA ZOMBI", "TIRAR PISTOLA ZOMBI"}, {Zombi1Muerto},
+         {limpiar(), responder({"Ya's ta muerto ..."})}},
+        {{"LANZAR PISTOLA ZOMBI", "TIRAR PISTOLA ZOMBI"}, {},
+         {limpiar(),
+          responder({"¡Toma pedazo de cabrón!, ¡¡muere!! ... Bueno, si te paras",
+                     "a pensar, ya estaba muerto ...",
+                     "¡Bag!, que se joda y se muera otra vez"}),
+          ocultar(Imagen::Zombi1),
+          poner(Zombi1Muerto)}},
+        {{"ZOMBI"}, {Zombi1Muerto},
+         {limpiar(), responder({"¡Me he cargado a ese cabrón!"})}},
+        {{"ZOMBI"}, {},
+         {limpiar(),
+          responder({"Tiene cara de no haber cagado al medio día.",
+                     "Mejor me mantengo alejado de esa cosa ..."})}},
+    };
     return tabla;
 }

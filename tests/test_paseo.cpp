@@ -1,0 +1,172 @@
+// The walk of the zombie and the ghost: the step as a pure function over many ticks, and
+// the same walk through the game window's timers, sprite positions and pictures.
+#include "Fixture.h"
+#include "game/Imagenes.h"
+#include "game/Paseo.h"
+#include "game/Twips.h"
+
+#include <QTimer>
+
+Q_DECLARE_METATYPE(Mirada)
+
+namespace {
+const Paseo &paseoDe(const QString &enemigo)
+{
+    return enemigo == QLatin1String("zombi") ? paseoZombi : paseoFantasma;
+}
+}  // namespace
+
+class PruebaPaseo : public QObject {
+    Q_OBJECT
+private slots:
+    // Start counter and left edge, a number of ticks, and where the walk stands then;
+    // "mirada" is the way the sprite faces after the last tick that moved it.
+    void darPasos_data()
+    {
+        QTest::addColumn<QString>("enemigo");
+        QTest::addColumn<int>("pasos");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("tics");
+        QTest::addColumn<int>("pasosDespues");
+        QTest::addColumn<int>("leftDespues");
+        QTest::addColumn<Mirada>("mirada");
+        const auto fila = [](const char *n, const char *e, int pasos, int left, int tics, int p2,
+                             int l2, Mirada m) {
+            QTest::newRow(n) << QString::fromLatin1(e) << pasos << left << tics << p2 << l2 << m;
+        };
+        using enum Mirada;
+        fila("zombi un paso", "zombi", 0, 7080, 1, 1, 7030, Izquierda);
+        fila("zombi 20 tics", "zombi", 0, 7080, 20, 20, 6080, Izquierda);
+        fila("zombi 21 tics se vuelve", "zombi", 0, 7080, 21, 22, 6080, Derecha);
+        fila("zombi 22 tics", "zombi", 0, 7080, 22, 23, 6130, Derecha);
+        fila("zombi 39 tics", "zombi", 0, 7080, 39, 40, 6980, Derecha);
+        fila("zombi 40 tics vuelve a casa", "zombi", 0, 7080, 40, 0, 7080, Derecha);
+        fila("zombi dos ciclos", "zombi", 0, 7080, 80, 0, 7080, Derecha);
+        fila("zombi desde 20", "zombi", 20, 6080, 1, 22, 6080, Derecha);
+        fila("zombi desde 40", "zombi", 40, 6980, 1, 0, 7080, Derecha);
+        fila("fantasma 40 tics", "fantasma", 0, 3600, 40, 40, 1600, Izquierda);
+        fila("fantasma 41 tics se vuelve", "fantasma", 0, 3600, 41, 42, 1600, Derecha);
+        fila("fantasma 79 tics", "fantasma", 0, 3600, 79, 80, 3500, Derecha);
+        fila("fantasma 80 tics vuelve a casa", "fantasma", 0, 3600, 80, 0, 3600, Derecha);
+        // The counter is shared: each enemy meets what the other left.
+        fila("zombi con 60 del fantasma", "zombi", 60, 5000, 1, 0, 7080, SinCambio);
+        fila("zombi con 41", "zombi", 41, 5000, 1, 0, 7080, SinCambio);
+        fila("zombi con el maximo", "zombi", 32767, 5000, 1, 0, 7080, SinCambio);
+        fila("fantasma con 30 del zombi", "fantasma", 30, 3600, 1, 31, 3550, Izquierda);
+        fila("fantasma con 60", "fantasma", 60, 2600, 1, 61, 2650, Derecha);
+        // A stopped walk keeps its place; only the end of its own cycle sends it home.
+        fila("zombi lejos de casa", "zombi", 0, 5000, 1, 1, 4950, Izquierda);
+        fila("zombi lejos de casa ciclo", "zombi", 0, 5000, 40, 0, 7080, Derecha);
+        fila("contador negativo zombi", "zombi", -1, 6000, 100, -1, 6000, SinCambio);
+        fila("contador negativo fantasma", "fantasma", -32768, 3000, 100, -32768, 3000, SinCambio);
+    }
+    void darPasos()
+    {
+        QFETCH(QString, enemigo);
+        QFETCH(int, pasos);
+        QFETCH(int, left);
+        QFETCH(int, tics);
+        QFETCH(int, pasosDespues);
+        QFETCH(int, leftDespues);
+        QFETCH(Mirada, mirada);
+        const Paseo &paseo = paseoDe(enemigo);
+        Paso p{qint16(pasos), left, Mirada::SinCambio};
+        Mirada ultima = Mirada::SinCambio;
+        for (int i = 0; i < tics; ++i) {
+            p = darPaso(paseo, p.pasos, p.left);
+            if (p.mirada != Mirada::SinCambio)
+                ultima = p.mirada;
+        }
+        QCOMPARE(int(p.pasos), pasosDespues);
+        QCOMPARE(p.left, leftDespues);
+        QCOMPARE(ultima, mirada);
+    }
+
+    // The same walk through the window: the sprite's place in pixels, its picture from
+    // Malos/, and the timer that a dead enemy's tick switches off.
+    void ticsEnLaVentana_data()
+    {
+        QTest::addColumn<QString>("enemigo");
+        QTest::addColumn<int>("pasos");
+        QTest::addColumn<int>("tics");
+        QTest::addColumn<bool>("muerto");
+        QTest::addColumn<int>("pasosDespues");
+        QTest::addColumn<int>("leftDespues");
+        QTest::addColumn<QString>("fichero");  // picture shown; empty: the built-in one
+        QTest::newRow("zombi 20 tics") << "zombi" << 0 << 20 << false << 20 << 6080 << "zombi2Izqui.gif";
+        QTest::newRow("zombi 21 tics") << "zombi" << 0 << 21 << false << 22 << 6080 << "zombi2Dere.gif";
+        QTest::newRow("zombi 40 tics") << "zombi" << 0 << 40 << false << 0 << 7080 << "zombi2Dere.gif";
+        QTest::newRow("zombi con 60") << "zombi" << 60 << 1 << false << 0 << 7080 << "";
+        QTest::newRow("zombi muerto") << "zombi" << 7 << 1 << true << 7 << 7080 << "";
+        QTest::newRow("fantasma 1 tic") << "fantasma" << 0 << 1 << false << 1 << 3550 << "zombi1Izqui.gif";
+        QTest::newRow("fantasma 41 tics") << "fantasma" << 0 << 41 << false << 42 << 1600 << "zombi1Dere.gif";
+        QTest::newRow("fantasma muerto") << "fantasma" << 50 << 1 << true << 50 << 3600 << "";
+    }
+    void ticsEnLaVentana()
+    {
+        QFETCH(QString, enemigo);
+        QFETCH(int, pasos);
+        QFETCH(int, tics);
+        QFETCH(bool, muerto);
+        QFETCH(int, pasosDespues);
+        QFETCH(int, leftDespues);
+        QFETCH(QString, fichero);
+        Partida p;
+        Form1 &f = p.jugar(enemigo == QLatin1String("zombi") ? 2 : 5);
+        const bool zombi = enemigo == QLatin1String("zombi");
+        (zombi ? f.Zombi1Muerto : f.Zombi2Muerto) = muerto ? 1 : 0;
+        f.pasos = qint16(pasos);
+        QTimer *reloj = zombi ? f.Timer1 : f.Timer2;
+        CajaImagen *sprite = zombi ? f.Zombi1 : f.Zombi2;
+        const int top = sprite->y();
+        const QImage antes = sprite->pixmap().toImage();
+        reloj->start();
+        const Mirada miradaAntes = zombi ? f.miradaZombi1() : f.miradaZombi2();
+
+        for (int i = 0; i < tics; ++i)
+            zombi ? f.Timer1_Timer() : f.Timer2_Timer();
+
+        QCOMPARE(int(f.pasos), pasosDespues);
+        QCOMPARE(zombi ? f.leftZombi1() : f.leftZombi2(), leftDespues);
+        QCOMPARE(sprite->pos(), QPoint(px(leftDespues), top));
+        QCOMPARE(reloj->isActive(), !muerto);
+        const Mirada mirada = zombi ? f.miradaZombi1() : f.miradaZombi2();
+        if (fichero.isEmpty()) {
+            QCOMPARE(sprite->pixmap().toImage(), antes);
+            QCOMPARE(mirada, miradaAntes);
+        } else {
+            const ImagenCargada esperada = cargarImagen(f.rutaMalos, fichero);
+            QVERIFY(!esperada.pixmap.isNull());
+            QCOMPARE(sprite->pixmap().toImage(), esperada.pixmap.toImage());
+            QCOMPARE(sprite->size(), esperada.pixmap.size());  // never stretched
+            QCOMPARE(mirada, fichero.contains(QLatin1String("Dere")) ? Mirada::Derecha : Mirada::Izquierda);
+        }
+        QVERIFY(p.plataforma.mensajes.empty());
+    }
+
+    // The walk goes on with the game window hidden, and a stopped timer leaves the
+    // sprite where it stood.
+    void pararYSeguir()
+    {
+        Partida p;
+        Form1 &f = p.jugar(2);
+        f.VerObjetos();
+        QVERIFY(f.Timer1->isActive());
+        f.hide();
+        for (int i = 0; i < 5; ++i)
+            f.Timer1_Timer();
+        QCOMPARE(f.leftZombi1(), 7080 - 5 * 50);
+        p.jugar(2);
+        p.escribir(QStringLiteral("principal"));
+        QVERIFY(!f.Timer1->isActive());
+        p.escribir(QStringLiteral("pasillo"));
+        QVERIFY(f.Timer1->isActive());
+        QCOMPARE(f.leftZombi1(), 7080 - 5 * 50);
+        QCOMPARE(f.pasos, qint16(5));
+        f.Timer1_Timer();
+        QCOMPARE(f.leftZombi1(), 7080 - 6 * 50);
+    }
+};
+
+QTEST_MAIN(PruebaPaseo)
+#include "test_paseo.moc"
