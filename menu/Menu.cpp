@@ -2,29 +2,87 @@
 
 #include "game/Form1.h"
 #include "game/Fuentes.h"
+#include "game/Imagenes.h"
 #include "game/Juego.h"
+#include "game/Plataforma.h"
 #include "game/Twips.h"
+#include "menu/Partida.h"
+#include "screens/Acercade.h"
+#include "screens/Intro.h"
+#include "screens/PutaAyuda.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+const QString Aviso = QStringLiteral("Aviso");
+const QString NoSeCarga = QStringLiteral(
+    "No se puede cargar la partida porque no hay ninguna guardada o no se ha podido leer el fichero");
+
+QAction *elemento(QMenu *menu, const char *nombre, const QString &texto)
+{
+    QAction *a = menu->addAction(texto);
+    a->setObjectName(QString::fromLatin1(nombre));
+    return a;
+}
+
+QMenu *menuDe(QMenuBar *barra, const char *nombre, const QString &texto)
+{
+    QMenu *m = barra->addMenu(texto);
+    m->setObjectName(QString::fromLatin1(nombre));
+    return m;
+}
+
+}  // namespace
 
 Menu::Menu(Juego &j) : Ventana(j, QStringLiteral("Menú Principal"), 2820, 2250)
 {
     setObjectName(QStringLiteral("Menu"));
+
     barra = new QMenuBar(this);
     barra->setObjectName(QStringLiteral("barra"));
+    barra->setNativeMenuBar(false);
+    menuJuego = menuDe(barra, "Juego", QStringLiteral("Juego"));
+    Ayuda = elemento(menuJuego, "Ayuda", QStringLiteral("Ayuda"));
+    salirda = elemento(menuJuego, "salirda", QStringLiteral("Salir"));
+    menuInfo = menuDe(barra, "Info", QStringLiteral("Información"));
+    VerIntro = elemento(menuInfo, "VerIntro", QStringLiteral("Ver introducción"));
+    Autor = elemento(menuInfo, "Autor", QStringLiteral("Sobre el autor"));
+    menuPartida = menuDe(barra, "Partida", QStringLiteral("Partida"));
+    CargarPartida = elemento(menuPartida, "CargarPartida", QStringLiteral("Cargar Partida"));
+    GuardarPartida = elemento(menuPartida, "GuardarPartida", QStringLiteral("Guardar Partida"));
 
-    Label1 = new QLabel(QStringLiteral("Menú Principal"), this);
+    // The layout's twips count from below the menu bar, so the window grows by its height.
+    const int alto = barra->sizeHint().height();
+    barra->setGeometry(0, 0, width(), alto);
+    cliente = new QWidget(this);
+    cliente->setObjectName(QStringLiteral("cliente"));
+    cliente->setGeometry(0, alto, width(), height());
+    setFixedSize(width(), height() + alto);
+
+    Command1 = new QPushButton(QStringLiteral("Juego"), cliente);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(rectTwips(120, 1680, 855, 375));
+
+    Label1 = new QLabel(QStringLiteral("Menú Principal"), cliente);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(fuenteSansSerif(12, true));
     Label1->setGeometry(rectTwips(480, 720, 2295, 375));
 
-    Command1 = new QPushButton(QStringLiteral("Juego"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(rectTwips(120, 1680, 855, 375));
     connect(Command1, &QPushButton::clicked, this, &Menu::Command1_Click);
+    connect(Ayuda, &QAction::triggered, this, [this] { pasarA(juego.putaAyuda()); });
+    connect(salirda, &QAction::triggered, this, &Menu::salirda_Click);
+    connect(VerIntro, &QAction::triggered, this, [this] { pasarA(juego.intro()); });
+    connect(Autor, &QAction::triggered, this, [this] { pasarA(juego.acercade()); });
+    connect(CargarPartida, &QAction::triggered, this, &Menu::CargarPartida_Click);
+    connect(GuardarPartida, &QAction::triggered, this, &Menu::GuardarPartida_Click);
 }
 
 void Menu::Command1_Click()
@@ -35,6 +93,59 @@ void Menu::Command1_Click()
 
 void Menu::Unload()
 {
-    hide();
-    juego.form1().mostrar();
+    // The close box plays on, as "Juego" does, but leaves the focus where it was.
+    pasarA(juego.form1());
+}
+
+void Menu::salirda_Click()
+{
+    juego.plataforma().terminar(0);
+}
+
+void Menu::GuardarPartida_Click()
+{
+    if (guardarFicheroPartida(QDir::current(), valoresDe(juego.form1()))) {
+        juego.plataforma().mensaje(QStringLiteral("Partida guardada"), Aviso,
+                                   Plataforma::Icono::Ninguno);
+        return;
+    }
+    juego.plataforma().mensaje(
+        QStringLiteral("La partida NO se ha guardado: no se ha podido escribir el fichero "
+                       "\"%1\" en la carpeta \"%2\". La partida guardada antes, si la había, "
+                       "sigue como estaba.")
+            .arg(NombrePartida, QDir::toNativeSeparators(QDir::currentPath())),
+        Aviso, Plataforma::Icono::Ninguno);
+}
+
+void Menu::CargarPartida_Click()
+{
+    Form1 &f = juego.form1();
+    // Everything is read and checked before anything changes, so a failed load leaves the
+    // game, its windows and its timers exactly as they were.
+    const std::optional<ValoresPartida> valores = cargarFicheroPartida(QDir::current());
+    QPixmap fondo;
+    if (valores) {
+        const QString nombre = fondoDeSala((*valores)[0]);
+        if (!nombre.isEmpty())
+            fondo = cargarImagen(f.ruta, nombre).pixmap;
+    }
+    if (fondo.isNull()) {
+        juego.plataforma().mensaje(NoSeCarga, Aviso, Plataforma::Icono::Ninguno);
+        return;
+    }
+
+    ponerValores(f, *valores);
+    f.List1->clear();
+    f.Text1->clear();
+    f.Image1->ponerImagen(fondo);
+    Command1_Click();
+    f.Timer1->stop();
+    f.Zombi1->hide();
+    f.Timer2->stop();
+    f.Zombi2->hide();
+    f.Text1->clear();
+    // An empty order: nothing answers it, as on any load.
+    f.funciones();
+    f.VerObjetos();
+    f.Text1->setFocus();
 }

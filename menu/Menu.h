@@ -1,8 +1,11 @@
 #pragma once
-// The main menu: the first window the player sees and the hub of all the others.
+// The main menu: the first window the player sees and the hub of all the others. It keeps
+// nothing of its own; saving and loading read and write the game window's state.
 #include "game/Ventana.h"
 
+class QAction;
 class QLabel;
+class QMenu;
 class QMenuBar;
 class QPushButton;
 
@@ -11,13 +14,28 @@ class Menu : public Ventana {
 public:
     explicit Menu(Juego &juego);
 
+    QMenuBar *barra;
+    QMenu *menuJuego;    // "Juego"
+    QMenu *menuInfo;     // "Información"
+    QMenu *menuPartida;  // "Partida"
+    QAction *Ayuda;
+    QAction *salirda;
+    QAction *VerIntro;
+    QAction *Autor;
+    QAction *CargarPartida;
+    QAction *GuardarPartida;
+
+    // The client area under the menu bar, where the controls stand.
+    QWidget *cliente;
     QPushButton *Command1;
     QLabel *Label1;
-    QMenuBar *barra;
 
 protected:
     void Unload() override;
 
 private:
     void Command1_Click();
+    void salirda_Click();
+    void GuardarPartida_Click();
+    void CargarPartida_Click();
 };

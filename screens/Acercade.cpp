@@ -1,6 +1,43 @@
 #include "screens/Acercade.h"
 
+#include "game/Fuentes.h"
+#include "game/Imagenes.h"
+#include "game/Juego.h"
+#include "game/Twips.h"
+#include "menu/Menu.h"
+
+#include <QLabel>
+#include <QPushButton>
+
 Acercade::Acercade(Juego &j) : Ventana(j, QStringLiteral("Sobre el autor"), 5475, 5610)
 {
     setObjectName(QStringLiteral("Acercade"));
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setAccessibleName(QStringLiteral("Créditos"));
+    const QPixmap creditos = imagenInterna(QStringLiteral("acercade.jpg"));
+    Image1->setPixmap(creditos);
+    // An image box is as large as its picture.
+    Image1->setGeometry(QRect(QPoint(px(120), px(120)), creditos.size()));
+
+    Label1 = new QLabel(QStringLiteral("www.zarpolinjuegos.es"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFont(fuenteSansSerif(9.75));
+    Label1->setGeometry(rectTwips(240, 3960, 4575, 255));
+
+    Label2 = new QLabel(QStringLiteral("Villanueva de la Serena (Badajoz)"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setFont(fuenteSansSerif(9.75));
+    Label2->setGeometry(rectTwips(240, 4200, 4455, 255));
+
+    Command1 = new QPushButton(QStringLiteral("Volver"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(rectTwips(240, 4920, 1095, 495));
+    connect(Command1, &QPushButton::clicked, this, [this] { pasarA(juego.menu()); });
+}
+
+void Acercade::Unload()
+{
+    pasarA(juego.menu());
 }

@@ -1,8 +1,20 @@
 #pragma once
+// The about box: a picture with the credits and two lines about the maker.
 #include "game/Ventana.h"
+
+class QLabel;
+class QPushButton;
 
 class Acercade : public Ventana {
     Q_OBJECT
 public:
     explicit Acercade(Juego &juego);
+
+    QLabel *Image1;
+    QLabel *Label1;  // the maker's web address
+    QLabel *Label2;  // the author's town and province
+    QPushButton *Command1;
+
+protected:
+    void Unload() override;
 };

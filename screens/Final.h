@@ -1,8 +1,19 @@
 #pragma once
+// The ending: shown by the safe when it opens; its button and its close box end the game.
 #include "game/Ventana.h"
+
+class QLabel;
+class QPushButton;
 
 class Final : public Ventana {
     Q_OBJECT
 public:
     explicit Final(Juego &juego);
+
+    QLabel *Label1;
+    QLabel *Label2;
+    QPushButton *Command1;
+
+protected:
+    void Unload() override;
 };

@@ -1,8 +1,24 @@
 #pragma once
+// How to play: a framed paragraph and a button back to the menu, wherever it was opened.
 #include "game/Ventana.h"
+
+class QFrame;
+class QLabel;
+class QPushButton;
 
 class PutaAyuda : public Ventana {
     Q_OBJECT
 public:
     explicit PutaAyuda(Juego &juego);
+
+    QLabel *Label1;
+    QLabel *Label2;
+    QPushButton *Command1;
+    QFrame *Line1;  // top edge of the frame around the text
+    QFrame *Line2;  // right
+    QFrame *Line3;  // bottom
+    QFrame *Line4;  // left
+
+protected:
+    void Unload() override;
 };

@@ -1,0 +1,441 @@
+// The saved game: the pure reader and writer with tables of files, then saving and loading
+// through the menu of a real game.
+#include "Fixture.h"
+#include "game/Imagenes.h"
+#include "menu/Menu.h"
+#include "menu/Partida.h"
+
+#include <QAction>
+#include <QTimer>
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+const QString NoSeCarga = QStringLiteral(
+    "No se puede cargar la partida porque no hay ninguna guardada o no se ha podido leer el fichero");
+
+using Valores = QList<int>;  // pantalla, llave, Zombi2Muerto, ..., Pistola, pasos
+
+ValoresPartida aPartida(const Valores &v)
+{
+    ValoresPartida r{};
+    for (std::size_t i = 0; i < r.size(); ++i)
+        r[i] = qint16(v[qsizetype(i)]);
+    return r;
+}
+
+Valores deEstado(const EstadoJuego &e)
+{
+    Valores r;
+    for (const qint16 v : valoresDe(e))
+        r << v;
+    return r;
+}
+
+QByteArray leerFichero(const QString &ruta)
+{
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void escribirFichero(const QString &ruta, const QByteArray &contenido)
+{
+    QFile f(ruta);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(contenido), contenido.size());
+}
+
+// The files of the game's folder whose name is the saved game's in any letter case.
+QStringList partidasEn(const QDir &dir)
+{
+    QStringList r;
+    for (const QString &f : dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+        if (f.startsWith(QStringLiteral("partida.pit"), Qt::CaseInsensitive))
+            r << f;
+    return r;
+}
+
+// Writes beyond `bytes` fail with EFBIG, for root as well: a full disk, for one save.
+class LimiteDeEscritura {
+public:
+    explicit LimiteDeEscritura(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &antes);
+        rlimit nuevo = antes;
+        nuevo.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &nuevo);
+    }
+    ~LimiteDeEscritura() { setrlimit(RLIMIT_FSIZE, &antes); }
+
+private:
+    rlimit antes{};
+};
+
+}  // namespace
+
+class PruebaPartida : public QObject {
+    Q_OBJECT
+private slots:
+    // --- The pure reader and writer -------------------------------------------------
+
+    void idaYVuelta_data()
+    {
+        QTest::addColumn<Valores>("valores");
+        QTest::newRow("arranque") << Valores{1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+        QTest::newRow("todo hecho") << Valores{5, 1, 1, 1, 1, 1, 1, 1, 1, 37};
+        QTest::newRow("negativos") << Valores{-1, -2, -3, -4, -5, -6, -7, -8, -9, -10};
+        QTest::newRow("extremos") << Valores{32767, -32768, 32767, -32768, 0, 1, -1, 32767, -32768, 0};
+        QTest::newRow("ceros") << Valores{0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    }
+    void idaYVuelta()
+    {
+        QFETCH(Valores, valores);
+        const std::optional<ValoresPartida> leido = leerPartida(escribirPartida(aPartida(valores)));
+        QVERIFY(leido);
+        QCOMPARE(*leido, aPartida(valores));
+    }
+
+    void bytesExactos_data()
+    {
+        QTest::addColumn<Valores>("valores");
+        QTest::addColumn<QByteArray>("linea");
+        QTest::newRow("arranque") << Valores{1, 0, 0, 0, 0, 0, 0, 0, 0, 0}
+                                  << QByteArray(" 1  0  0  0  0  0  0  0  0  0 \r\n");
+        QTest::newRow("dormitorio con diario y pistola")
+            << Valores{7, 0, 0, 0, 0, 0, 1, 1, 1, -12}
+            << QByteArray(" 7  0  0  0  0  0  1  1  1 -12 \r\n");
+        QTest::newRow("extremos") << Valores{8, -32768, 32767, 0, 0, 0, 0, 0, 0, 250}
+                                  << QByteArray(" 8 -32768  32767  0  0  0  0  0  0  250 \r\n");
+    }
+    void bytesExactos()
+    {
+        QFETCH(Valores, valores);
+        QFETCH(QByteArray, linea);
+        QCOMPARE(escribirPartida(aPartida(valores)), linea);
+    }
+
+    void lectura_data()
+    {
+        QTest::addColumn<QByteArray>("contenido");
+        QTest::addColumn<bool>("valida");
+        const Valores esperado{3, 0, 1, 0, -1, 0, 1, 0, 1, 42};
+        QTest::addColumn<Valores>("valores");
+        const auto bien = [&](const char *nombre, const QByteArray &c) {
+            QTest::newRow(nombre) << c << true << esperado;
+        };
+        const auto mal = [](const char *nombre, const QByteArray &c) {
+            QTest::newRow(nombre) << c << false << Valores{};
+        };
+        bien("como la escribe el juego", " 3  0  1  0 -1  0  1  0  1  42 \r\n");
+        bien("comas", "3,0,1,0,-1,0,1,0,1,42");
+        bien("comas y blancos", "3, 0, 1, 0, -1, 0, 1, 0, 1, 42\r\n");
+        bien("varios blancos y tabuladores", "   3     0\t1  0   -1 0 1 0 1     42   ");
+        bien("un valor por línea", "3\r\n0\r\n1\r\n0\r\n-1\r\n0\r\n1\r\n0\r\n1\r\n42\r\n");
+        bien("saltos de línea de Unix y líneas vacías", "\n\n3 0 1\n\n0 -1 0\n1 0 1\n42\n");
+        bien("sin fin de línea", "3 0 1 0 -1 0 1 0 1 42");
+        bien("ceros a la izquierda y signo más", "003 +0 1 00 -01 0 +1 0 1 0042");
+        bien("lo que sigue al décimo no se lee", "3 0 1 0 -1 0 1 0 1 42 7 basura\r\n");
+        bien("marca de orden de bytes", "\xEF\xBB\xBF 3  0  1  0 -1  0  1  0  1  42 \r\n");
+        QTest::newRow("menos cero y los dos extremos")
+            << QByteArray("-0 32767 -32768 0 0 0 0 0 0 0") << true
+            << Valores{0, 32767, -32768, 0, 0, 0, 0, 0, 0, 0};
+
+        mal("vacío", "");
+        mal("solo blancos", "   \r\n  ");
+        mal("nueve números", " 1  0  0  0  0  0  0  0  0 \r\n");
+        mal("decimal", "1 0 0 0 0 0 0 0 0 1.5");
+        mal("letras", "1 0 0 0 uno 0 0 0 0 0");
+        mal("número seguido de letras", "1 0 0 0 0 0 0 0 0 5x");
+        mal("hexadecimal", "1 0 0 0 0 0 0 0 0 0x10");
+        mal("exponente", "1 0 0 0 0 0 0 0 0 1e3");
+        mal("signo solo", "1 0 0 0 - 0 0 0 0 0");
+        mal("dos signos", "1 0 0 0 --1 0 0 0 0 0");
+        mal("más de 16 bits", "1 0 0 0 0 0 0 0 0 32768");
+        mal("menos de 16 bits", "1 0 0 0 0 0 0 0 0 -32769");
+        mal("dígitos sin fin", "1 0 0 0 0 0 0 0 0 99999999999999999999999999999999");
+        mal("byte nulo", QByteArray("1 0 0 0 0\0 0 0 0 0 0", 21));
+        mal("dígito no ASCII", "1 0 0 0 0 0 0 0 0 \xD9\xA3");
+        mal("punto y coma", "1;0;0;0;0;0;0;0;0;0");
+        mal("fichero enorme", QByteArray(TamMaximoPartida, ' ') + "1 0 0 0 0 0 0 0 0 0");
+    }
+    void lectura()
+    {
+        QFETCH(QByteArray, contenido);
+        QFETCH(bool, valida);
+        QFETCH(Valores, valores);
+        const std::optional<ValoresPartida> leido = leerPartida(contenido);
+        QCOMPARE(bool(leido), valida);
+        if (valida)
+            QCOMPARE(*leido, aPartida(valores));
+    }
+
+    // --- Saving through the menu ----------------------------------------------------
+
+    void guardarAlEmpezar()
+    {
+        Partida p;
+        p.juego->menu().GuardarPartida->trigger();
+        QCOMPARE(leerFichero(p.dir.filePath(QStringLiteral("partida.pit"))),
+                 QByteArray(" 1  0  0  0  0  0  0  0  0  0 \r\n"));
+        QCOMPARE(p.plataforma.mensajes.size(), std::size_t(1));
+        QCOMPARE(p.plataforma.mensajes[0].texto, QStringLiteral("Partida guardada"));
+        QCOMPARE(p.plataforma.mensajes[0].titulo, QStringLiteral("Aviso"));
+        QCOMPARE(p.plataforma.mensajes[0].icono, Plataforma::Icono::Ninguno);
+        // The menu stays on screen.
+        QCOMPARE(p.juego->ventanasVisibles(), QList<QWidget *>{&p.juego->menu()});
+    }
+
+    void guardarDosVeces_data()
+    {
+        QTest::addColumn<QString>("existente");
+        QTest::newRow("sin partida anterior") << QString();
+        QTest::newRow("partida anterior en mayúsculas") << QStringLiteral("Partida.PIT");
+    }
+    void guardarDosVeces()
+    {
+        QFETCH(QString, existente);
+        Partida p;
+        if (!existente.isEmpty())
+            escribirFichero(p.dir.filePath(existente), "8 1 1 1 1 1 1 1 1 1\r\n");
+        Menu &m = p.juego->menu();
+        p.form().Pistola = 1;
+        m.GuardarPartida->trigger();
+        p.form().pantalla = 3;
+        p.form().pasos = -7;
+        m.GuardarPartida->trigger();
+        // One file, holding the second save, under the name it already had.
+        const QString nombre = existente.isEmpty() ? QStringLiteral("partida.pit") : existente;
+        QCOMPARE(partidasEn(p.dir.path()), QStringList{nombre});
+        QCOMPARE(leerFichero(p.dir.filePath(nombre)),
+                 QByteArray(" 3  0  0  0  0  0  0  0  1 -7 \r\n"));
+    }
+
+    void guardarFalla_data()
+    {
+        QTest::addColumn<QString>("como");
+        QTest::newRow("carpeta con el nombre de la partida") << QStringLiteral("carpeta");
+        QTest::newRow("disco lleno") << QStringLiteral("lleno");
+        QTest::newRow("carpeta de solo lectura") << QStringLiteral("soloLectura");
+    }
+    void guardarFalla()
+    {
+        QFETCH(QString, como);
+        if (como == QLatin1String("soloLectura") && geteuid() == 0)
+            QSKIP("root writes in a read-only folder all the same");
+        Partida p;
+        const QByteArray anterior(" 4  0  0  0  1  0  1  1  1  9 \r\n");
+        const QString ruta = p.dir.filePath(QStringLiteral("partida.pit"));
+        if (como == QLatin1String("carpeta"))
+            QVERIFY(QDir(p.dir.path()).mkdir(QStringLiteral("partida.pit")));
+        else
+            escribirFichero(ruta, anterior);
+        const auto permisos = QFile::permissions(p.dir.path());
+        if (como == QLatin1String("soloLectura"))
+            QFile::setPermissions(p.dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+
+        p.form().pantalla = 2;
+        {
+            std::optional<LimiteDeEscritura> limite;
+            if (como == QLatin1String("lleno"))
+                limite.emplace(0);
+            p.juego->menu().GuardarPartida->trigger();
+        }
+        QFile::setPermissions(p.dir.path(), permisos);
+
+        QCOMPARE(p.plataforma.mensajes.size(), std::size_t(1));
+        const Mensaje &aviso = p.plataforma.mensajes[0];
+        QCOMPARE(aviso.titulo, QStringLiteral("Aviso"));
+        QVERIFY2(aviso.texto.contains(QStringLiteral("NO se ha guardado")), qPrintable(aviso.texto));
+        QVERIFY(!aviso.texto.contains(QStringLiteral("Partida guardada")));
+        // The old save is whole, and no half-written file is left beside it.
+        QCOMPARE(partidasEn(p.dir.path()), QStringList{QStringLiteral("partida.pit")});
+        if (como == QLatin1String("carpeta"))
+            QVERIFY(QFileInfo(ruta).isDir());
+        else
+            QCOMPARE(leerFichero(ruta), anterior);
+    }
+
+    // --- Loading through the menu ---------------------------------------------------
+
+    void cargar_data()
+    {
+        QTest::addColumn<QByteArray>("fichero");
+        QTest::addColumn<QString>("fondo");
+        QTest::addColumn<QStringList>("visibles");  // sprites and icons shown after the load
+        QTest::addColumn<QStringList>("relojes");   // timers running after the load
+        QTest::newRow("sala 2 con el zombi vivo") << QByteArray(" 2  0  0  0  0  0  0  0  0  5 \r\n")
+                                                  << QStringLiteral("casa2.jpg")
+                                                  << QStringList{QStringLiteral("Zombi1")}
+                                                  << QStringList{QStringLiteral("Timer1")};
+        QTest::newRow("sala 2 con el zombi muerto") << QByteArray(" 2  0  0  0  0  0  0  1  1  0 \r\n")
+                                                    << QStringLiteral("casa2.jpg") << QStringList{}
+                                                    << QStringList{};
+        QTest::newRow("cocina sin la pistola") << QByteArray("3 0 0 0 0 0 0 0 0 0")
+                                               << QStringLiteral("cocina.jpg")
+                                               << QStringList{QStringLiteral("Pistolita")}
+                                               << QStringList{};
+        QTest::newRow("sala 5 con el fantasma vivo") << QByteArray("5,0,0,1,1,1,1,1,1,-3")
+                                                     << QStringLiteral("arriba2.jpg")
+                                                     << QStringList{QStringLiteral("Zombi2")}
+                                                     << QStringList{QStringLiteral("Timer2")};
+        QTest::newRow("dormitorio con el diario cogido")
+            << QByteArray(" 7  0  0  0  0  0  1  1  1  0 \r\n") << QStringLiteral("habitacion.jpg")
+            << QStringList{} << QStringList{};
+        QTest::newRow("dormitorio sin el diario") << QByteArray("7\n0\n0\n0\n0\n0\n0\n1\n1\n0\n")
+                                                  << QStringLiteral("habitacion.jpg")
+                                                  << QStringList{QStringLiteral("Libro")}
+                                                  << QStringList{};
+        // A flag that is not 1 counts as not set.
+        QTest::newRow("diario con un valor raro") << QByteArray("7 0 0 0 0 0 2 1 1 0")
+                                                  << QStringLiteral("habitacion.jpg")
+                                                  << QStringList{QStringLiteral("Libro")}
+                                                  << QStringList{};
+        QTest::newRow("aseo") << QByteArray("8 0 0 0 0 0 0 1 1 0") << QStringLiteral("Aseo.jpg")
+                              << QStringList{} << QStringList{};
+    }
+    void cargar()
+    {
+        QFETCH(QByteArray, fichero);
+        QFETCH(QString, fondo);
+        QFETCH(QStringList, visibles);
+        QFETCH(QStringList, relojes);
+        Partida p;
+        Form1 &f = p.form();
+        // Before the load the zombie walks in the hall, and there is a reply and an order.
+        p.jugar(2);
+        f.VerObjetos();
+        f.EscribirLinea(QStringLiteral("respuesta de antes"));
+        f.Text1->setText(QStringLiteral("orden a medias"));
+        f.hide();
+        p.juego->menu().mostrar();
+        escribirFichero(p.dir.filePath(QStringLiteral("partida.pit")), fichero);
+
+        p.juego->menu().CargarPartida->trigger();
+
+        QVERIFY(p.plataforma.mensajes.empty());
+        Valores esperado;
+        for (const qint16 x : *leerPartida(fichero))
+            esperado << x;
+        QCOMPARE(deEstado(f), esperado);
+        QCOMPARE(p.juego->ventanasVisibles(), QList<QWidget *>{&f});
+        QCOMPARE(f.Image1->pixmap().toImage(),
+                 cargarImagen(QStringLiteral("./Fondos/"), fondo).pixmap.toImage());
+        QCOMPARE(f.List1->count(), 0);
+        QCOMPARE(f.Text1->text(), QString());
+        QCOMPARE(f.focusWidget(), f.Text1);
+        for (const char *nombre : {"Zombi1", "Zombi2", "Pistolita", "Libro"}) {
+            const QWidget *w = f.findChild<QWidget *>(QString::fromLatin1(nombre));
+            QVERIFY2(w->isVisible() == visibles.contains(QString::fromLatin1(nombre)), nombre);
+        }
+        QCOMPARE(f.Timer1->isActive(), relojes.contains(QStringLiteral("Timer1")));
+        QCOMPARE(f.Timer2->isActive(), relojes.contains(QStringLiteral("Timer2")));
+    }
+
+    void cargarPartidaEnMayusculas()
+    {
+        Partida p;
+        escribirFichero(p.dir.filePath(QStringLiteral("Partida.PIT")), "6 0 0 0 0 0 0 1 1 0");
+        p.juego->menu().CargarPartida->trigger();
+        QVERIFY(p.plataforma.mensajes.empty());
+        QCOMPARE(p.form().pantalla, qint16(6));
+        QVERIFY(p.form().isVisible());
+    }
+
+    void cargarFalla_data()
+    {
+        QTest::addColumn<QByteArray>("fichero");  // empty: no file at all
+        QTest::addColumn<QString>("preparar");
+        QTest::newRow("sin partida guardada") << QByteArray() << QString();
+        QTest::newRow("nueve números") << QByteArray(" 3  0  0  0  0  0  0  0  0 \r\n") << QString();
+        QTest::newRow("sala 9") << QByteArray(" 9  0  0  0  0  0  0  0  0  0 \r\n") << QString();
+        QTest::newRow("sala 0") << QByteArray(" 0  0  0  0  0  0  0  0  0  0 \r\n") << QString();
+        QTest::newRow("sala negativa") << QByteArray("-3  0  0  0  0  0  0  0  0  0 \r\n") << QString();
+        QTest::newRow("valor que no es un número") << QByteArray("3 0 0 0 0 sí 0 0 0 0") << QString();
+        QTest::newRow("valor de más de 16 bits") << QByteArray("3 0 0 0 0 0 0 0 0 70000") << QString();
+        QTest::newRow("fichero vacío") << QByteArray("\r\n") << QString();
+        QTest::newRow("carpeta con el nombre de la partida") << QByteArray() << QStringLiteral("carpeta");
+        QTest::newRow("falta la imagen de la sala")
+            << QByteArray("3 0 0 0 0 0 0 0 0 0") << QStringLiteral("sinImagen");
+        QTest::newRow("imagen de la sala dañada")
+            << QByteArray("3 0 0 0 0 0 0 0 0 0") << QStringLiteral("imagenDanada");
+    }
+    void cargarFalla()
+    {
+        QFETCH(QByteArray, fichero);
+        QFETCH(QString, preparar);
+        Partida p;
+        Form1 &f = p.form();
+        const QString cocina = p.dir.filePath(QStringLiteral("Fondos/cocina.jpg"));
+        if (!fichero.isEmpty())
+            escribirFichero(p.dir.filePath(QStringLiteral("partida.pit")), fichero);
+        if (preparar == QLatin1String("carpeta"))
+            QVERIFY(QDir(p.dir.path()).mkdir(QStringLiteral("partida.pit")));
+        if (preparar == QLatin1String("sinImagen"))
+            QVERIFY(QFile::remove(cocina));
+        if (preparar == QLatin1String("imagenDanada"))
+            escribirFichero(cocina, "no es un JPEG");
+
+        // A game in progress: the zombie walks, a reply and an order on screen.
+        p.jugar(2);
+        f.Zombi1Muerto = 0;
+        f.Pistola = 1;
+        f.pasos = 11;
+        f.VerObjetos();
+        f.EscribirLinea(QStringLiteral("respuesta de antes"));
+        f.Text1->setText(QStringLiteral("orden a medias"));
+        f.hide();
+        p.juego->menu().mostrar();
+        const Valores estado = deEstado(f);
+        const qint64 imagen = f.Image1->pixmap().cacheKey();
+
+        p.juego->menu().CargarPartida->trigger();
+
+        QCOMPARE(p.plataforma.mensajes.size(), std::size_t(1));
+        QCOMPARE(p.plataforma.mensajes[0].texto, NoSeCarga);
+        QCOMPARE(p.plataforma.mensajes[0].titulo, QStringLiteral("Aviso"));
+        QCOMPARE(p.plataforma.mensajes[0].icono, Plataforma::Icono::Ninguno);
+        // Nothing changed: state, windows, picture, reply, order, sprite and timer.
+        QCOMPARE(deEstado(f), estado);
+        QCOMPARE(p.juego->ventanasVisibles(), QList<QWidget *>{&p.juego->menu()});
+        QCOMPARE(f.Image1->pixmap().cacheKey(), imagen);
+        QCOMPARE(f.List1->count(), 1);
+        QCOMPARE(f.Text1->text(), QStringLiteral("orden a medias"));
+        QVERIFY(!f.Zombi1->isHidden());
+        QVERIFY(f.Timer1->isActive());
+        // The file was closed: a save now replaces it.
+        if (preparar.isEmpty() && !fichero.isEmpty()) {
+            p.juego->menu().GuardarPartida->trigger();
+            QCOMPARE(p.plataforma.mensajes.back().texto, QStringLiteral("Partida guardada"));
+        }
+    }
+
+    void guardarYCargar()
+    {
+        Partida p;
+        Form1 &f = p.form();
+        f.pantalla = 5;
+        f.llave = 0;
+        f.Zombi2Muerto = 1;
+        f.NoSalir = 1;
+        f.brebaje = 1;
+        f.Diente = 1;
+        f.Diario = 1;
+        f.Zombi1Muerto = 1;
+        f.Pistola = 1;
+        f.pasos = -32768;
+        const Valores guardado = deEstado(f);
+        p.juego->menu().GuardarPartida->trigger();
+        // Play on and lose it all, then load.
+        ponerValores(f, aPartida({1, 0, 0, 0, 0, 0, 0, 0, 0, 3}));
+        p.juego->menu().CargarPartida->trigger();
+        QCOMPARE(deEstado(f), guardado);
+        QVERIFY(f.Zombi2->isHidden());
+        QVERIFY(!f.Timer2->isActive());
+    }
+};
+
+QTEST_MAIN(PruebaPartida)
+#include "test_partida.moc"
