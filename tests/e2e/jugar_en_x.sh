@@ -1,0 +1,118 @@
+#!/usr/bin/env bash
+# The built program as a player meets it: started from a copy of its run folder on a virtual
+# X display, driven with real key presses and mouse clicks from the menu to the ending, and
+# once more to leave with Escape. Screenshots of every screen are left in the artifacts folder.
+#   jugar_en_x.sh RUN_DIR CAPTURA ARTEFACTOS
+set -euo pipefail
+run_dir=$1 captura=$2 artefactos=$3
+command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "sin Xvfb o xdotool"; exit 77; }
+export QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY
+mkdir -p "$artefactos"
+rm -f "$artefactos"/*.png
+trabajo=$(mktemp -d)
+xvfb_pid=""
+juego_pid=""
+limpiar() {
+  [ -n "$juego_pid" ] && kill "$juego_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$trabajo"
+}
+trap limpiar EXIT
+
+exec 5> "$trabajo/display"
+Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$trabajo/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -n1 "$trabajo/display")"
+
+fallo() { echo "FALLO: $*" >&2; "$captura" "$artefactos/fallo.png" || true; exit 1; }
+ventana() {  # waits for a visible window whose title matches exactly; prints its id
+  timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n1 || fallo "no aparece la ventana «$1»"
+}
+foto() { sleep 0.4; "$captura" "$artefactos/$1.png"; }
+distinta() {  # the screen changed between two screenshots
+  local n; n=$("$captura" --diff "$artefactos/$1.png" "$artefactos/$2.png")
+  [ "$n" -gt 2000 ] || fallo "$2 es igual que $1 ($n píxeles distintos)"
+}
+clic() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
+orden() {  # types an order into the command box of the game window and presses Enter
+  xdotool windowfocus --sync "$juego" 2>/dev/null || true
+  xdotool type --delay 5 "$1"
+  xdotool key Return
+  sleep 0.3
+}
+sin_avisos() { ! xdotool search --onlyvisible --name '^Aviso$' >/dev/null 2>&1 || fallo "mensaje de aviso en pantalla"; }
+arrancar() {
+  cp -r "$run_dir/nublerio" "$run_dir/Fondos" "$run_dir/Malos" "$trabajo/"
+  (cd "$trabajo" && exec ./nublerio) &
+  juego_pid=$!
+}
+esperar_fin() {
+  local estado=0
+  for _ in $(seq 100); do kill -0 "$juego_pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$juego_pid" 2>/dev/null && fallo "el programa no termina"
+  wait "$juego_pid" || estado=$?
+  juego_pid=""
+  [ "$estado" -eq 0 ] || fallo "el programa termina con estado $estado"
+}
+
+# First game: from the menu to the ending.
+arrancar
+menu=$(ventana "Menú Principal")
+foto menu
+clic "$menu" 36 142                       # "Juego"
+juego=$(ventana 'Nublerio en "La Zurrumbla"')
+xdotool mousemove --window "$juego" 600 20
+foto sala1
+sin_avisos
+pasos=(
+  "pasillo:sala2" "puerta izquierda:sala3" "coger pistola:" "puerta:" "tirar pistola zombi:"
+  "pasillo:sala6" "puerta izquierda:sala7" "coger diario:" "puerta:" "puerta derecha:sala8"
+  "mirar botiquin:"
+)
+anterior=sala1
+for paso in "${pasos[@]}"; do
+  orden "${paso%%:*}"
+  foto_nombre=${paso#*:}
+  if [ -n "$foto_nombre" ]; then
+    foto "$foto_nombre"; distinta "$anterior" "$foto_nombre"; anterior=$foto_nombre
+  fi
+done
+sin_avisos
+orden "usar vater"
+bicho=$(ventana 'Nublerio en "La Zurrumbla"')
+foto bicharraco
+clic "$bicho" 140 464                     # "Intentar pegarle"
+juego=$(ventana 'Nublerio en "La Zurrumbla"')
+for o in "puerta" "pasillo"; do orden "$o"; done
+orden "puerta derecha"; foto sala4; distinta sala2 sala4
+orden "pasillo"; foto sala5; distinta sala4 sala5
+orden "brebaje fantasma"
+orden "abrir caja fuerte"
+caja=$(ventana "Combinación de la caja fuerte")
+foto caja
+for xy in "208 104" "128 144" "128 64" "208 144" "128 184"; do  # Antorcha, Sonrisa, Lineas, ¿?, Huella
+  clic "$caja" $xy
+  sleep 0.1
+done
+final=$(ventana "Fin del juego")
+foto final
+sin_avisos
+clic "$final" 196 172                     # "FIN"
+esperar_fin
+
+# Second game: Escape in the command box, then OK in the goodbye box.
+rm -rf "${trabajo:?}"/*
+arrancar
+menu=$(ventana "Menú Principal")
+clic "$menu" 36 142
+juego=$(ventana 'Nublerio en "La Zurrumbla"')
+xdotool windowfocus --sync "$juego" 2>/dev/null || true
+xdotool key Escape
+adios=$(ventana "Salir")
+foto salir
+xdotool windowfocus --sync "$adios" 2>/dev/null || true
+xdotool key Return
+esperar_fin
+echo "partida completa en una ventana real: bien"
