@@ -3,7 +3,8 @@
 # something is missing.
 set -euo pipefail
 paquetes=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev libgif-dev
-          fonts-liberation libbenchmark-dev clang libclang-rt-14-dev)
+          fonts-liberation libbenchmark-dev clang libclang-rt-14-dev
+          xvfb xdotool)
 faltan=()
 for p in "${paquetes[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || faltan+=("$p")
