@@ -357,6 +357,10 @@ private slots:
         QTest::newRow("valor de más de 16 bits") << QByteArray("3 0 0 0 0 0 0 0 0 70000") << QString();
         QTest::newRow("fichero vacío") << QByteArray("\r\n") << QString();
         QTest::newRow("carpeta con el nombre de la partida") << QByteArray() << QStringLiteral("carpeta");
+        QTest::newRow("binario") << QByteArray("\x00\xff\x13\x37 7 \x00 1\x80\xfe", 12) << QString();
+        QTest::newRow("un megabyte") << QByteArray(" 3  0  0  0  0  0  0  0  0  0 \r\n") + QByteArray(1 << 20, ' ')
+                                     << QString();
+        QTest::newRow("ilegible") << QByteArray() << QStringLiteral("bucle");
         QTest::newRow("falta la imagen de la sala")
             << QByteArray("3 0 0 0 0 0 0 0 0 0") << QStringLiteral("sinImagen");
         QTest::newRow("imagen de la sala dañada")
@@ -373,6 +377,8 @@ private slots:
             escribirFichero(p.dir.filePath(QStringLiteral("partida.pit")), fichero);
         if (preparar == QLatin1String("carpeta"))
             QVERIFY(QDir(p.dir.path()).mkdir(QStringLiteral("partida.pit")));
+        if (preparar == QLatin1String("bucle"))  // a link to itself: unreadable even for root
+            QVERIFY(QFile::link(QStringLiteral("partida.pit"), p.dir.filePath(QStringLiteral("partida.pit"))));
         if (preparar == QLatin1String("sinImagen"))
             QVERIFY(QFile::remove(cocina));
         if (preparar == QLatin1String("imagenDanada"))
