@@ -51,7 +51,8 @@ private slots:
         if (danada) {
             QFile roto(ruta);
             QVERIFY(roto.open(QIODevice::WriteOnly));
-            roto.write(QByteArray("GIF89a\x01\x00\x01\x00 roto, no es una imagen", 36));
+            const char basura[] = "GIF89a\x01\x00\x01\x00 roto, no es una imagen";
+            roto.write(basura, sizeof basura - 1);
         }
         const QString nombre = fichero.section(QLatin1Char('/'), 1);
         const QString carpeta = QDir::toNativeSeparators(QDir(p.dir.filePath(fichero.section(QLatin1Char('/'), 0, 0))).absolutePath());

@@ -317,7 +317,9 @@ private slots:
 
         QVERIFY(p.plataforma.mensajes.empty());
         Valores esperado;
-        for (const qint16 x : *leerPartida(fichero))
+        const auto leido = leerPartida(fichero);
+        QVERIFY(leido);
+        for (const qint16 x : *leido)
             esperado << x;
         QCOMPARE(deEstado(f), esperado);
         QCOMPARE(p.juego->ventanasVisibles(), QList<QWidget *>{&f});
