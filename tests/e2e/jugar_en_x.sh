@@ -3,8 +3,11 @@
 # X display, driven with real key presses and mouse clicks from the menu to the ending, and
 # once more to leave with Escape. Screenshots of every screen are left in the artifacts folder.
 #   jugar_en_x.sh RUN_DIR CAPTURA ARTEFACTOS
+#   jugar_en_x.sh PREFIJO CAPTURA ARTEFACTOS instalado
+# The second form starts an installed copy from an empty folder: the pictures must be found
+# beside the program, and the saved game must land in the current folder.
 set -euo pipefail
-run_dir=$1 captura=$2 artefactos=$3
+run_dir=$1 captura=$2 artefactos=$3 modo=${4:-}
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "sin Xvfb o xdotool"; exit 77; }
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
@@ -44,8 +47,12 @@ orden() {  # types an order into the command box of the game window and presses 
 }
 sin_avisos() { ! xdotool search --onlyvisible --name '^Aviso$' >/dev/null 2>&1 || fallo "mensaje de aviso en pantalla"; }
 arrancar() {
-  cp -r "$run_dir/nublerio" "$run_dir/Fondos" "$run_dir/Malos" "$trabajo/"
-  (cd "$trabajo" && exec ./nublerio) &
+  if [ "$modo" = instalado ]; then
+    (cd "$trabajo" && exec "$run_dir/bin/nublerio") &
+  else
+    cp -r "$run_dir/nublerio" "$run_dir/Fondos" "$run_dir/Malos" "$trabajo/"
+    (cd "$trabajo" && exec ./nublerio) &
+  fi
   juego_pid=$!
 }
 esperar_fin() {
@@ -61,6 +68,16 @@ esperar_fin() {
 arrancar
 menu=$(ventana "Menú Principal")
 foto menu
+if [ "$modo" = instalado ]; then
+  clic "$menu" 144 8                      # "Partida"
+  sleep 0.4
+  xdotool mousemove 175 47 click 1        # "Guardar Partida"
+  aviso=$(ventana "Aviso")
+  xdotool windowfocus --sync "$aviso" 2>/dev/null || true
+  xdotool key Return
+  sleep 0.3
+  [ -f "$trabajo/partida.pit" ] || fallo "la partida no se guarda en la carpeta actual"
+fi
 clic "$menu" 36 142                       # "Juego"
 juego=$(ventana 'Nublerio en "La Zurrumbla"')
 xdotool mousemove --window "$juego" 600 20
