@@ -13,6 +13,12 @@ Intro::Intro(Juego &j)
       fondo(imagenInterna(QStringLiteral("intro.jpg")))
 {
     setObjectName(QStringLiteral("Intro"));
+    // The comic is painted, not a control: its story goes to screen readers here.
+    setAccessibleDescription(QStringLiteral(
+        "Cómic en cuatro viñetas. Un vagabundo muerto de sueño camina de noche por la calle. "
+        "Ve una casa en lo alto de una colina, bajo la luna, y como no tiene adónde ir decide "
+        "dormir allí. Al día siguiente, la puerta no se abre: está encerrado en una casa "
+        "encantada y se pregunta qué hacer."));
     // The usual value of the system colour for menu text shows in the strip below.
     QPalette negro = palette();
     negro.setColor(QPalette::Window, Qt::black);
