@@ -3,9 +3,15 @@
 #include <QApplication>
 
 namespace {
+// Liberation Sans has Arial's metrics; it is also the closest stand-in for MS Sans Serif.
+// Naming the faces that exist (rather than the missing ones) spares a fallback search.
+const QStringList Sustitutos = {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                                QStringLiteral("DejaVu Sans")};
+
 QFont fuente(const char *familia, double puntos, bool negrita, bool subrayada)
 {
-    QFont f(QString::fromLatin1(familia));
+    QFont f;
+    f.setFamilies(Sustitutos + QStringList{QString::fromLatin1(familia)});
     f.setPointSizeF(puntos);
     f.setBold(negrita);
     f.setUnderline(subrayada);
@@ -15,11 +21,8 @@ QFont fuente(const char *familia, double puntos, bool negrita, bool subrayada)
 
 void instalarFuentes()
 {
-    // Liberation Sans has Arial's metrics; it is also the closest stand-in for MS Sans Serif.
     for (const char *nombre : {"MS Sans Serif", "Arial"})
-        QFont::insertSubstitutions(QString::fromLatin1(nombre),
-                                   {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                                    QStringLiteral("DejaVu Sans")});
+        QFont::insertSubstitutions(QString::fromLatin1(nombre), Sustitutos);
     QApplication::setFont(fuenteSansSerif(8.25));
 }
 

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QResource>
 
 QString resolverCarpeta(const QString &carpeta)
 {
@@ -61,6 +62,16 @@ QPixmap imagenInterna(const QString &nombre)
 
 const QIcon &iconoDelJuego()
 {
-    static const QIcon icono(imagenInterna(QStringLiteral("icono.png")));
+    // Stored as raw pixels: the first window shows it, and decoding a PNG would wake the
+    // whole picture-plugin machinery before anything is on screen.
+    static const QIcon icono = [] {
+        const QResource crudo(QStringLiteral(":/imagenes/icono.argb"));
+        const QByteArray pixeles = crudo.uncompressedData();
+        if (pixeles.size() != 32 * 32 * 4)
+            return QIcon();
+        const QImage img(reinterpret_cast<const uchar *>(pixeles.constData()), 32, 32,
+                         QImage::Format_ARGB32_Premultiplied);
+        return QIcon(QPixmap::fromImage(img.copy()));
+    }();
     return icono;
 }

@@ -1,5 +1,6 @@
 #include "game/Juego.h"
 
+#include "game/Estilo.h"
 #include "game/Form1.h"
 #include "game/Fuentes.h"
 #include "menu/Menu.h"
@@ -28,6 +29,10 @@ Juego::Juego(Plataforma &plataforma) : plataforma_(plataforma)
 {
     // Windows are hidden and shown all the time; only the game decides when it ends.
     QApplication::setQuitOnLastWindowClosed(false);
+    // The menu bar belongs to its window; asking the desktop for a global one costs a
+    // round of plugin loading at start-up.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    QApplication::setStyle(new EstiloDelJuego);
     instalarFuentes();
     form1_ = std::make_unique<Form1>(*this);
 }

@@ -4,6 +4,7 @@
 #include "game/Ordenes.h"
 #include "game/Twips.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -327,6 +328,25 @@ private slots:
         }
         QCOMPARE(f.Timer1->isActive(), relojes.contains(QStringLiteral("Timer1")));
         QCOMPARE(f.Timer2->isActive(), relojes.contains(QStringLiteral("Timer2")));
+    }
+
+    // Nothing ticks while no enemy walks: at start, and in every room without one.
+    void enReposo()
+    {
+        Partida p;
+        const auto relojesEnMarcha = [&] {
+            int n = 0;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                for (QTimer *t : w->findChildren<QTimer *>())
+                    n += t->isActive();
+            return n;
+        };
+        QCOMPARE(relojesEnMarcha(), 0);
+        Form1 &f = p.jugar(1);
+        for (const char *orden : {"pasillo", "puerta izquierda", "puerta", "principal"}) {
+            p.escribir(QString::fromUtf8(orden));
+            QCOMPARE(relojesEnMarcha(), f.pantalla == 2 ? 1 : 0);
+        }
     }
 
     // Picture names are matched regardless of case; a missing or broken picture is named

@@ -59,7 +59,6 @@ private slots:
         QTest::newRow("fantasma") << QStringLiteral("fantasma.gif") << QSize(100, 153);
         QTest::newRow("diario") << QStringLiteral("libro.gif") << QSize(28, 28);
         QTest::newRow("pistola") << QStringLiteral("pistola.gif") << QSize(28, 28);
-        QTest::newRow("icono") << QStringLiteral("icono.png") << QSize(32, 32);
         QTest::newRow("comic") << QStringLiteral("intro.jpg") << QSize(500, 440);
         QTest::newRow("libro abierto") << QStringLiteral("libro_abierto.jpg") << QSize(300, 461);
         QTest::newRow("bicharraco") << QStringLiteral("bicharraco.jpg") << QSize(300, 372);
@@ -71,6 +70,19 @@ private slots:
         QFETCH(QSize, tamano);
         const QPixmap p = imagenInterna(nombre);
         QCOMPARE(p.size(), tamano);
+    }
+
+    void icono()
+    {
+        const QPixmap p = iconoDelJuego().pixmap(32, 32);
+        QCOMPARE(p.size(), QSize(32, 32));
+        const QImage img = p.toImage();
+        QCOMPARE(qAlpha(img.pixel(0, 0)), 0);  // rounded corners: the house stands on a clear ground
+        int visibles = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                visibles += qAlpha(img.pixel(x, y)) > 0;
+        QVERIFY(visibles > 32 * 32 / 2);
     }
 
     // A sprite has clear pixels all round its figure, a solid figure inside, and its two

@@ -218,7 +218,7 @@ private slots:
                      "puede utilizar en cada pantalla, pase el ratón por encima del dibujo, y abajo "
                      "te saldrá escrito su nombre, y de esa manera poder utilizarlo, etc ..."));
         QCOMPARE(a.Label1->geometry(), rectTwips(240, 1200, 6135, 1935));
-        QCOMPARE(a.Label1->font().family(), QStringLiteral("Arial"));
+        QVERIFY(a.Label1->font().families().contains(QStringLiteral("Arial")));
         QCOMPARE(a.Label1->font().pointSizeF(), 9.0);
         QVERIFY(cabe(a.Label1));
         QCOMPARE(a.Command1->text(), QStringLiteral("Vale, lo entiendo"));
@@ -238,7 +238,7 @@ private slots:
         QCOMPARE(f.windowTitle(), QStringLiteral("Fin del juego"));
         QCOMPARE(f.size(), QSize(px(6150), px(3090)));
         QCOMPARE(f.Label1->text(), QStringLiteral("¡¡Enhorabuena, te has pasado el juego!!"));
-        QCOMPARE(f.Label1->font().family(), QStringLiteral("Arial"));
+        QVERIFY(f.Label1->font().families().contains(QStringLiteral("Arial")));
         QVERIFY(f.Label1->font().bold() && f.Label1->font().underline());
         QCOMPARE(f.Label1->geometry(), rectTwips(600, 240, 5055, 735));
         QCOMPARE(f.Label2->text(),

@@ -1,7 +1,10 @@
 // Renders one SVG drawing to the picture format the game reads:
-//   svgrender in.svg out.{jpg,gif,png} width height [--mirror]
+//   svgrender in.svg out.{jpg,gif,png,argb} width height [--mirror]
+// .argb is the raw premultiplied 32-bit pixels, for a picture the program shows at start
+// without decoding anything.
 // GIFs get one transparent colour for every pixel that is less than half opaque;
 // Qt can read GIFs but not write them, so they are written with giflib.
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -94,7 +97,11 @@ int main(int argc, char **argv)
     bool ok;
     if (salida.endsWith(QLatin1String(".gif"), Qt::CaseInsensitive))
         ok = escribirGif(img, salida);
-    else if (opaco)
+    else if (salida.endsWith(QLatin1String(".argb"))) {
+        QFile f(salida);
+        ok = f.open(QIODevice::WriteOnly) &&
+             f.write(reinterpret_cast<const char *>(img.constBits()), img.sizeInBytes()) == img.sizeInBytes();
+    } else if (opaco)
         ok = img.convertToFormat(QImage::Format_RGB32).save(salida, "JPG", 92);
     else
         ok = img.save(salida, "PNG");
