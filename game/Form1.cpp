@@ -387,35 +387,18 @@ void Form1::VerObjetos()
 {
     mostrarImagen(Imagen::Pistolita, false);
     mostrarImagen(Imagen::Libro, false);
+    // Only the current room's enemy or icon is looked at; the others stay as they are.
+    const auto enemigo = [this](Bandera muerto, QTimer *timer, Imagen sprite) {
+        const bool vivo = !activa(*this, muerto);
+        vivo ? timer->start() : timer->stop();
+        mostrarImagen(sprite, vivo);
+    };
     switch (pantalla) {
-    case 2:
-        if (activa(*this, flag::Zombi1Muerto)) {
-            Timer1->stop();
-            mostrarImagen(Imagen::Zombi1, false);
-        } else {
-            Timer1->start();
-            mostrarImagen(Imagen::Zombi1, true);
-        }
-        break;
-    case 3:
-        if (!activa(*this, flag::Pistola))
-            mostrarImagen(Imagen::Pistolita, true);
-        break;
-    case 5:
-        if (activa(*this, flag::Zombi2Muerto)) {
-            Timer2->stop();
-            mostrarImagen(Imagen::Zombi2, false);
-        } else {
-            Timer2->start();
-            mostrarImagen(Imagen::Zombi2, true);
-        }
-        break;
-    case 7:
-        if (!activa(*this, flag::Diario))
-            mostrarImagen(Imagen::Libro, true);
-        break;
-    default:
-        break;
+    case 2: enemigo(flag::Zombi1Muerto, Timer1, Imagen::Zombi1); break;
+    case 3: mostrarImagen(Imagen::Pistolita, !activa(*this, flag::Pistola)); break;
+    case 5: enemigo(flag::Zombi2Muerto, Timer2, Imagen::Zombi2); break;
+    case 7: mostrarImagen(Imagen::Libro, !activa(*this, flag::Diario)); break;
+    default: break;
     }
 }
 

@@ -5,11 +5,6 @@
 
 namespace {
 
-struct Zona {
-    const char *nombre;
-    int x1, x2, y1, y2;
-};
-
 // One list a room, in the order they are tested: name, X1, X2, Y1, Y2 (twips).
 const std::array<std::vector<Zona>, 8> zonas = {{
     {  // room 1
@@ -74,12 +69,16 @@ const std::array<std::vector<Zona>, 8> zonas = {{
 
 }  // namespace
 
+const std::vector<Zona> &zonasDeSala(int pantalla)
+{
+    static const std::vector<Zona> ninguna;
+    return pantalla >= 1 && pantalla <= 8 ? zonas[pantalla - 1] : ninguna;
+}
+
 QString nombreZona(int pantalla, double x, double y)
 {
     QString nombre;
-    if (pantalla < 1 || pantalla > 8)
-        return nombre;
-    for (const Zona &z : zonas[pantalla - 1])
+    for (const Zona &z : zonasDeSala(pantalla))
         if (z.x1 <= x && x <= z.x2 && z.y1 <= y && y <= z.y2)
             nombre = QString::fromUtf8(z.nombre);
     return nombre;

@@ -12,78 +12,16 @@
 #include <QSvgRenderer>
 #include <QTextStream>
 
+#include "game/Zonas.h"
+
 #include <algorithm>
 #include <vector>
 
 namespace {
 
-struct Zona {
-    const char* nombre;
-    int x1, x2, y1, y2; // twips, both bounds inside
-};
-
-struct Sala {
-    const char* fichero;
-    std::vector<Zona> zonas;
-};
-
-// Hotspots of the eight rooms, in twips from the picture's top-left corner.
-const std::vector<Sala>& salas()
-{
-    static const std::vector<Sala> tabla = {
-        {"casa1.svg",
-         {{"Puerta", 285, 1230, 2430, 5760},
-          {"Pasillo", 9000, 9675, 210, 6930},
-          {"Cuadro Izquierdo", 2310, 3840, 1500, 3135},
-          {"Cuadro Derecho", 6270, 8145, 1995, 2985}}},
-        {"casa2.svg",
-         {{"Puerta Izquierda", 1275, 3165, 2520, 5595},
-          {"Puerta Derecha", 6045, 8010, 135, 2295},
-          {"Principal", 225, 765, 965, 6885},
-          {"Pasillo", 8835, 9690, 135, 7005}}},
-        {"cocina.svg",
-         {{"Sofá", 7755, 9330, 4605, 6690},
-          {"Armario", 5940, 6930, 2280, 3285},
-          {"Armario", 4575, 5610, 2265, 3270},
-          {"Frigorífico", 2190, 3570, 3555, 5895},
-          {"Puerta", 360, 1305, 3000, 5595}}},
-        {"arriba1.svg",
-         {{"Cuadro Izquierdo", 1125, 2970, 975, 2400},
-          {"Cuadro Derecho", 4035, 5875, 975, 2415},
-          {"Televisión", 3450, 4575, 3300, 4140},
-          {"Sofá", 7095, 8895, 3945, 6405},
-          {"Sangre", 2055, 2820, 5790, 6600},
-          {"Sangre", 3885, 4560, 6000, 6525},
-          {"Pasillo", 195, 585, 120, 6915},
-          {"Abajo", 1065, 9585, 6735, 6930}}},
-        {"arriba2.svg",
-         {{"Cuadro", 2505, 3600, 390, 1095},
-          {"Caja Fuerte", 2880, 3900, 2625, 3675},
-          {"Sangre", 3145, 5970, 5865, 6630},
-          {"Comedor", 8595, 9690, 195, 7005}}},
-        {"casa3.svg",
-         {{"Planta", 1155, 3585, 3315, 5325},
-          {"Puerta Izquierda", 4665, 6135, 2460, 5130},
-          {"Puerta Derecha", 7965, 8700, 3150, 6270},
-          {"Pasillo", 210, 810, 150, 6930}}},
-        {"habitacion.svg",
-         {{"Cartel Grande", 2415, 6180, 780, 1545},
-          {"Cartel Pequeño", 4740, 6780, 2835, 3570},
-          {"Cama", 4785, 7455, 4905, 5745},
-          {"Estantería", 7770, 8835, 3825, 4665},
-          {"Armario", 2040, 3690, 2730, 5745},
-          {"Alfombra", 4875, 8385, 6315, 6780},
-          {"Puerta", 345, 1230, 3345, 5670}}},
-        {"aseo.svg",
-         {{"Puerta", 330, 1275, 2400, 5565},
-          {"lavabo", 2280, 3435, 2535, 5355},
-          {"Botiquín", 5325, 6555, 1320, 2505},
-          {"Bañera", 4695, 6510, 3345, 5550},
-          {"Vater", 8115, 8925, 1350, 6300},
-          {"Alfombra", 1740, 7305, 5925, 6675}}},
-    };
-    return tabla;
-}
+// The room pictures in room order; their hotspots come from the game's own table.
+const char *const FicherosSala[8] = {"casa1.svg", "casa2.svg", "cocina.svg", "arriba1.svg",
+                                     "arriba2.svg", "casa3.svg", "habitacion.svg", "aseo.svg"};
 
 struct Dibujo {
     const char* fichero;
@@ -127,7 +65,7 @@ QImage pintar(const QString& ruta, int ancho, int alto)
     return img;
 }
 
-void marcarZonas(QImage& img, const Sala& sala)
+void marcarZonas(QImage& img, int sala)
 {
     QPainter p(&img);
     QFont f(QStringLiteral("DejaVu Sans"));
@@ -137,7 +75,7 @@ void marcarZonas(QImage& img, const Sala& sala)
     const QColor colores[] = {QColor(255, 40, 40), QColor(40, 220, 255), QColor(255, 230, 0),
                               QColor(60, 255, 60), QColor(255, 120, 255)};
     int i = 0;
-    for (const Zona& z : sala.zonas) {
+    for (const Zona& z : zonasDeSala(sala)) {
         // Both bounds belong to the rectangle: a pixel x is in when x*15 lies in [x1, x2].
         const QRectF r(z.x1 / 15.0, z.y1 / 15.0, (z.x2 - z.x1) / 15.0, (z.y2 - z.y1) / 15.0);
         const QColor c = colores[i++ % 5];
@@ -171,8 +109,8 @@ int main(int argc, char** argv)
 
     // Rooms: two per row (plain, then with hotspots).
     std::vector<Pieza> piezas;
-    for (const Sala& s : salas()) {
-        const QString nombre = QString::fromUtf8(s.fichero);
+    for (int s = 1; s <= 8; ++s) {
+        const QString nombre = QString::fromUtf8(FicherosSala[s - 1]);
         QImage limpia = pintar(art.filePath(nombre), kAnchoSala, kAltoSala);
         QImage marcada = limpia.copy();
         marcarZonas(marcada, s);
