@@ -5,6 +5,7 @@
 #include "game/Paseo.h"
 #include "game/Twips.h"
 
+#include <QSet>
 #include <QTimer>
 
 Q_DECLARE_METATYPE(Mirada)
@@ -165,6 +166,25 @@ private slots:
         QCOMPARE(f.pasos, qint16(5));
         f.Timer1_Timer();
         QCOMPARE(f.leftZombi1(), 7080 - 6 * 50);
+    }
+
+    // The sprites are read once: with Malos/ gone after the first cycle, the walk goes on
+    // with the same pictures and nothing is asked of the disk.
+    void spritesLeidosUnaVez()
+    {
+        Partida p;
+        Form1 &f = p.jugar(2);
+        for (int i = 0; i < 40; ++i)
+            f.Timer1_Timer();
+        QVERIFY(QDir(p.dir.filePath(QStringLiteral("Malos"))).removeRecursively());
+        QSet<qint64> vistos;
+        for (int i = 0; i < 40; ++i) {
+            f.Timer1_Timer();
+            vistos.insert(f.Zombi1->pixmap().cacheKey());
+        }
+        QCOMPARE(vistos.size(), 2);  // facing left and facing right
+        QVERIFY(p.plataforma.mensajes.empty());
+        QCOMPARE(f.leftZombi1(), 7080);
     }
 };
 

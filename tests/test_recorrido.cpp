@@ -103,6 +103,9 @@ private slots:
                     QFAIL(donde.constData());
                 }
             }
+            // Whatever the step, one window and only one is on screen.
+            QVERIFY2(p.juego->ventanasVisibles().size() == 1,
+                     (donde + "\n  vistas: " + nombresVisibles(*p.juego).join(QLatin1Char(',')).toUtf8()).constData());
             if (paso.conRespuesta)
                 QVERIFY2(p.respuesta() == paso.respuesta,
                          (donde + "\n  vista: " + p.respuesta().join(QLatin1String(" / ")).toUtf8()).constData());
