@@ -33,10 +33,27 @@ fallo() { echo "FALLO: $*" >&2; "$captura" "$artefactos/fallo.png" || true; exit
 ventana() {  # waits for a visible window whose title matches exactly; prints its id
   timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n1 || fallo "no aparece la ventana «$1»"
 }
+otra_ventana() {  # like ventana, but a different window from $2 (the game window and the
+                 # creature's share their title)
+  local id
+  for _ in $(seq 100); do
+    for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+      [ "$id" != "$2" ] && { echo "$id"; return; }
+    done
+    sleep 0.1
+  done
+  fallo "no aparece otra ventana «$1»"
+}
 foto() { sleep 0.4; "$captura" "$artefactos/$1.png"; }
-distinta() {  # the screen changed between two screenshots
-  local n; n=$("$captura" --diff "$artefactos/$1.png" "$artefactos/$2.png")
-  [ "$n" -gt 2000 ] || fallo "$2 es igual que $1 ($n píxeles distintos)"
+distinta() {  # the screen changed between two screenshots (taken again while it catches up)
+  local n
+  for _ in $(seq 10); do
+    n=$("$captura" --diff "$artefactos/$1.png" "$artefactos/$2.png")
+    [ "$n" -gt 2000 ] && return
+    sleep 0.3
+    "$captura" "$artefactos/$2.png"
+  done
+  fallo "$2 es igual que $1 ($n píxeles distintos)"
 }
 clic() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 orden() {  # types an order into the command box of the game window and presses Enter
@@ -98,10 +115,10 @@ for paso in "${pasos[@]}"; do
 done
 sin_avisos
 orden "usar vater"
-bicho=$(ventana 'Nublerio en "La Zurrumbla"')
+bicho=$(otra_ventana 'Nublerio en "La Zurrumbla"' "$juego")
 foto bicharraco
 clic "$bicho" 140 464                     # "Intentar pegarle"
-juego=$(ventana 'Nublerio en "La Zurrumbla"')
+juego=$(otra_ventana 'Nublerio en "La Zurrumbla"' "$bicho")
 for o in "puerta" "pasillo"; do orden "$o"; done
 orden "puerta derecha"; foto sala4; distinta sala2 sala4
 orden "pasillo"; foto sala5; distinta sala4 sala5
