@@ -21,7 +21,7 @@ Acercade::Acercade(Juego &j) : Ventana(j, QStringLiteral("Sobre el autor"), 5475
     // An image box is as large as its picture.
     Image1->setGeometry(QRect(QPoint(px(120), px(120)), creditos.size()));
 
-    Label1 = new QLabel(QStringLiteral("www.zarpolinjuegos.es"), this);
+    Label1 = new QLabel(QStringLiteral("www.zarpolinjuegos.com"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(fuenteSansSerif(9.75));
     Label1->setGeometry(rectTwips(240, 3960, 4575, 255));
