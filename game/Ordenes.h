@@ -52,69 +52,21 @@ struct Orden {
 using TablaOrdenes = std::vector<Orden>;
 
 // The vocabulary the tables are written in.
-inline Efecto limpiar() { return {Efecto::Tipo::Limpiar}; }
-inline Efecto responder(std::vector<const char *> lineas)
-{
-    return {Efecto::Tipo::Responder, std::move(lineas)};
-}
-inline Efecto irA(int sala, const char *fichero)
-{
-    Efecto e{Efecto::Tipo::IrA};
-    e.sala = sala;
-    e.fichero = fichero;
-    return e;
-}
-inline Efecto mostrar(Imagen i)
-{
-    Efecto e{Efecto::Tipo::Mostrar};
-    e.imagen = i;
-    return e;
-}
-inline Efecto ocultar(Imagen i)
-{
-    Efecto e{Efecto::Tipo::Ocultar};
-    e.imagen = i;
-    return e;
-}
-inline Efecto arrancar(Reloj r)
-{
-    Efecto e{Efecto::Tipo::Arrancar};
-    e.reloj = r;
-    return e;
-}
-inline Efecto parar(Reloj r)
-{
-    Efecto e{Efecto::Tipo::Parar};
-    e.reloj = r;
-    return e;
-}
-inline Efecto poner(Bandera b)
-{
-    Efecto e{Efecto::Tipo::Poner};
-    e.bandera = b;
-    return e;
-}
-inline Efecto abrir(VentanaLateral v)
-{
-    Efecto e{Efecto::Tipo::Abrir};
-    e.ventana = v;
-    return e;
-}
+inline Efecto limpiar() { return {.tipo = Efecto::Tipo::Limpiar}; }
+inline Efecto responder(std::vector<const char *> lineas) { return {.tipo = Efecto::Tipo::Responder, .lineas = std::move(lineas)}; }
+inline Efecto irA(int sala, const char *fichero) { return {.tipo = Efecto::Tipo::IrA, .sala = sala, .fichero = fichero}; }
+inline Efecto mostrar(Imagen i) { return {.tipo = Efecto::Tipo::Mostrar, .imagen = i}; }
+inline Efecto ocultar(Imagen i) { return {.tipo = Efecto::Tipo::Ocultar, .imagen = i}; }
+inline Efecto arrancar(Reloj r) { return {.tipo = Efecto::Tipo::Arrancar, .reloj = r}; }
+inline Efecto parar(Reloj r) { return {.tipo = Efecto::Tipo::Parar, .reloj = r}; }
+inline Efecto poner(Bandera b) { return {.tipo = Efecto::Tipo::Poner, .bandera = b}; }
+inline Efecto abrir(VentanaLateral v) { return {.tipo = Efecto::Tipo::Abrir, .ventana = v}; }
+inline Efecto azar(Azar a) { return {.tipo = Efecto::Tipo::Azar, .azar = a}; }
+inline Efecto despedida() { return {.tipo = Efecto::Tipo::Despedida}; }
 inline Efecto si(Bandera b, std::vector<Efecto> entonces, std::vector<Efecto> sino = {})
 {
-    Efecto e{Efecto::Tipo::Si};
-    e.bandera = b;
-    e.si = std::move(entonces);
-    e.no = std::move(sino);
-    return e;
+    return {.tipo = Efecto::Tipo::Si, .bandera = b, .si = std::move(entonces), .no = std::move(sino)};
 }
-inline Efecto azar(Azar a)
-{
-    Efecto e{Efecto::Tipo::Azar};
-    e.azar = a;
-    return e;
-}
-inline Efecto despedida() { return {Efecto::Tipo::Despedida}; }
 
 // Short names for the flags, so rows stay one line.
 namespace flag {
