@@ -402,14 +402,6 @@ void Form1::VerObjetos()
     }
 }
 
-void Form1::ponerLeft(Imagen cual, int twips)
-{
-    int &left = cual == Imagen::Zombi2 ? leftZombi2_ : leftZombi1_;
-    left = twips;
-    CajaImagen *c = caja(cual);
-    c->move(px(twips), c->y());
-}
-
 void Form1::Timer1_Timer()
 {
     pasear(paseoZombi, flag::Zombi1Muerto, Timer1, Zombi1, leftZombi1_, miradaZombi1_);

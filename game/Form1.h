@@ -65,7 +65,6 @@ public:
     // Which way a sprite faces now (the picture it shows).
     Mirada miradaZombi1() const { return miradaZombi1_; }
     Mirada miradaZombi2() const { return miradaZombi2_; }
-    void ponerLeft(Imagen sprite, int twips);
 
     QLineEdit *Text1;
     QListWidget *List1;
