@@ -104,17 +104,22 @@ void Menu::salirda_Click()
 
 void Menu::GuardarPartida_Click()
 {
-    if (guardarFicheroPartida(QDir::current(), valoresDe(juego.form1()))) {
+    const GuardadoPartida guardado = guardarFicheroPartida(QDir::current(), valoresDe(juego.form1()));
+    if (guardado.bien) {
         juego.plataforma().mensaje(QStringLiteral("Partida guardada"), Aviso,
                                    Plataforma::Icono::Ninguno);
         return;
     }
-    juego.plataforma().mensaje(
+    const QString motivo =
         QStringLiteral("La partida NO se ha guardado: no se ha podido escribir el fichero "
-                       "\"%1\" en la carpeta \"%2\". La partida guardada antes, si la había, "
-                       "sigue como estaba.")
-            .arg(NombrePartida, QDir::toNativeSeparators(QDir::currentPath())),
-        Aviso, Plataforma::Icono::Ninguno);
+                       "\"%1\" en la carpeta \"%2\".")
+            .arg(guardado.fichero, QDir::toNativeSeparators(QDir::currentPath()));
+    // Rewritten in place and failed half way, the old save is gone: never claim otherwise.
+    const QString anterior =
+        guardado.anteriorIntacta
+            ? QStringLiteral(" La partida guardada antes, si la había, sigue como estaba.")
+            : QStringLiteral(" La partida guardada antes se ha estropeado al intentarlo.");
+    juego.plataforma().mensaje(motivo + anterior, Aviso, Plataforma::Icono::Ninguno);
 }
 
 void Menu::CargarPartida_Click()

@@ -6,10 +6,12 @@
 
 namespace {
 
-bool separador(char c)
+bool blanco(char c)
 {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == ',';
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
+
+bool separador(char c) { return blanco(c) || c == ','; }
 
 bool digito(char c) { return c >= '0' && c <= '9'; }
 
@@ -54,10 +56,17 @@ std::optional<ValoresPartida> leerPartida(QByteArrayView c)
     qsizetype i = 0;
     const qsizetype fin = c.size();
     for (qint16 &valor : valores) {
-        while (i < fin && separador(c[i]))
+        while (i < fin && blanco(c[i]))
             ++i;
         if (i == fin)
             return std::nullopt;
+        // Nothing but blanks before a comma: an empty number, which reads as 0. Taking
+        // the next number instead would move every later value into the wrong slot.
+        if (c[i] == ',') {
+            valor = 0;
+            ++i;
+            continue;
+        }
         const bool negativo = c[i] == '-';
         if (c[i] == '-' || c[i] == '+')
             ++i;
@@ -76,6 +85,13 @@ std::optional<ValoresPartida> leerPartida(QByteArrayView c)
         if (n > 32767)
             return std::nullopt;
         valor = qint16(n);
+        // The comma that ends this number, blanks around it or not, is its own: only a
+        // second one makes an empty value.
+        qsizetype j = i;
+        while (j < fin && (c[j] == ' ' || c[j] == '\t'))
+            ++j;
+        if (j < fin && c[j] == ',')
+            i = j + 1;
     }
     return valores;
 }
@@ -115,23 +131,47 @@ std::optional<ValoresPartida> cargarFicheroPartida(const QDir &carpeta)
     return leerPartida(contenido);
 }
 
-bool guardarFicheroPartida(const QDir &carpeta, const ValoresPartida &valores)
+namespace {
+
+// The bytes of a file, and whether there was one to read.
+std::optional<QByteArray> contenidoDe(const QString &ruta)
+{
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return f.read(TamMaximoPartida + 1);
+}
+
+}  // namespace
+
+GuardadoPartida guardarFicheroPartida(const QDir &carpeta, const ValoresPartida &valores)
 {
     // Replace the save whatever the case of its name, rather than add a second one.
     QString ruta = buscarPartida(carpeta);
     if (ruta.isEmpty())
         ruta = carpeta.filePath(NombrePartida);
-    QSaveFile fichero(ruta);
-    // Never write over the old save in place: a failure half way would lose both.
-    fichero.setDirectWriteFallback(false);
-    if (!fichero.open(QIODevice::WriteOnly))
-        return false;
+    const std::optional<QByteArray> anterior = contenidoDe(ruta);
     const QByteArray linea = escribirPartida(valores);
-    // Flushed and checked here: commit() of Qt 6.4 does not notice a write that fails
-    // while flushing its buffer (a full disk) and would put an empty file in place of
-    // the old save. Not committed, the temporary file is thrown away and the old stays.
-    if (fichero.write(linea) != linea.size() || !fichero.flush() ||
-        fichero.error() != QFileDevice::NoError)
-        return false;
-    return fichero.commit();
+    const bool escrita = [&] {
+        QSaveFile fichero(ruta);
+        // A temporary file beside the save, renamed over it: a failure half way leaves the
+        // old save whole. Only where the folder forbids new files but the save itself may
+        // be written (a shared folder, a file made writable on purpose) is it rewritten in
+        // place.
+        fichero.setDirectWriteFallback(true);
+        if (!fichero.open(QIODevice::WriteOnly))
+            return false;
+        // Flushed and checked here: commit() of Qt 6.4 does not notice a write that fails
+        // while flushing its buffer (a full disk) and would put an empty file in place of
+        // the old save. Not committed, the temporary file is thrown away and the old stays.
+        return fichero.write(linea) == linea.size() && fichero.flush() &&
+               fichero.error() == QFileDevice::NoError && fichero.commit();
+    }();
+    // Read back: written in place, nothing else would notice a short or lost write.
+    const std::optional<QByteArray> ahora = contenidoDe(ruta);
+    GuardadoPartida r;
+    r.fichero = QFileInfo(ruta).fileName();
+    r.bien = escrita && ahora == linea;
+    r.anteriorIntacta = r.bien || ahora == anterior;
+    return r;
 }

@@ -33,7 +33,8 @@ void ponerValores(EstadoJuego &estado, const ValoresPartida &valores);
 QByteArray escribirPartida(const ValoresPartida &valores);
 
 // Ten decimal integers separated by any mix of blanks, tabs, commas and line breaks;
-// whatever follows the tenth is ignored. nullopt for anything else: fewer than ten
+// nothing but blanks between two commas (or before a first comma) is an empty value,
+// read as 0. Whatever follows the tenth is ignored. nullopt for anything else: fewer than ten
 // values, a value that is not a decimal integer or does not fit in 16 bits, or more
 // than TamMaximoPartida bytes.
 std::optional<ValoresPartida> leerPartida(QByteArrayView contenido);
@@ -47,6 +48,14 @@ QString buscarPartida(const QDir &carpeta);
 // Reads the saved game of `carpeta`; nullopt when missing, unreadable or malformed.
 std::optional<ValoresPartida> cargarFicheroPartida(const QDir &carpeta);
 
-// Replaces the saved game of `carpeta` atomically (the file found by buscarPartida, or a
-// new "partida.pit"). False when it could not: the previous save is then left whole.
-bool guardarFicheroPartida(const QDir &carpeta, const ValoresPartida &valores);
+struct GuardadoPartida {
+    bool bien = false;            // written and read back whole
+    bool anteriorIntacta = true;  // on failure: the previous save (or its absence) is as it was
+    QString fichero;              // the name of the file that was written, or tried
+};
+
+// Replaces the saved game of `carpeta` (the file found by buscarPartida, or a new
+// "partida.pit"): atomically where the folder lets a temporary file be made beside it,
+// in place where only the file itself may be written. A failed atomic save leaves the
+// previous one whole; a failed save in place may not, and says so.
+GuardadoPartida guardarFicheroPartida(const QDir &carpeta, const ValoresPartida &valores);

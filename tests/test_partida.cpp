@@ -8,7 +8,9 @@
 #include <QAction>
 #include <QTimer>
 #include <csignal>
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -72,6 +74,43 @@ public:
 
 private:
     rlimit antes{};
+};
+
+// Root passes every permission check. Without these capabilities, in this thread only,
+// it meets the permissions of a folder and a file as any player does; they come back at
+// the end of the scope. Not root: nothing to drop.
+class ComoUnJugador {
+public:
+    static constexpr const char *motivo =
+        "running as root, and the capabilities that skip permission checks cannot be dropped";
+
+    ComoUnJugador()
+    {
+        if (geteuid() != 0) {
+            activo = true;
+            return;
+        }
+        if (syscall(SYS_capget, &cabecera, antes) != 0)
+            return;
+        __user_cap_data_struct sin[2] = {antes[0], antes[1]};
+        sin[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) |
+                              (1u << CAP_FOWNER));
+        activo = restaurar = syscall(SYS_capset, &cabecera, sin) == 0;
+    }
+    ~ComoUnJugador()
+    {
+        if (restaurar)
+            syscall(SYS_capset, &cabecera, antes);
+    }
+    ComoUnJugador(const ComoUnJugador &) = delete;
+    ComoUnJugador &operator=(const ComoUnJugador &) = delete;
+
+    bool activo = false;
+
+private:
+    __user_cap_header_struct cabecera{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct antes[2]{};
+    bool restaurar = false;
 };
 
 }  // namespace
@@ -139,6 +178,18 @@ private slots:
         bien("ceros a la izquierda y signo más", "003 +0 1 00 -01 0 +1 0 1 0042");
         bien("lo que sigue al décimo no se lee", "3 0 1 0 -1 0 1 0 1 42 7 basura\r\n");
         bien("marca de orden de bytes", "\xEF\xBB\xBF 3  0  1  0 -1  0  1  0  1  42 \r\n");
+        // Between two commas stands an empty number, which is 0; the values after it stay
+        // in their own slots.
+        bien("dos comas seguidas", "3,,1,0,-1,0,1,0,1,42");
+        bien("blancos entre dos comas", "3, ,1,0,-1,0,1,0,1,42");
+        bien("blancos alrededor de las comas", " 3 , 0 , 1 , 0 , -1 , 0 , 1 , 0 , 1 , 42 ");
+        bien("coma al final", "3,0,1,0,-1,0,1,0,1,42,\r\n");
+        bien("once campos con uno vacío", "3,0,1,0,-1,,1,0,1,42,7");
+        bien("coma al final de cada línea", "3,0,1,\r\n0,-1,0,\r\n1,0,1,42\r\n");
+        QTest::newRow("coma al principio") << QByteArray(",0,1,0,-1,0,1,0,1,42") << true
+                                           << Valores{0, 0, 1, 0, -1, 0, 1, 0, 1, 42};
+        QTest::newRow("cocina escrita a mano con un campo vacío")
+            << QByteArray("3,,0,0,0,0,0,0,1,0") << true << Valores{3, 0, 0, 0, 0, 0, 0, 0, 1, 0};
         QTest::newRow("menos cero y los dos extremos")
             << QByteArray("-0 32767 -32768 0 0 0 0 0 0 0") << true
             << Valores{0, 32767, -32768, 0, 0, 0, 0, 0, 0, 0};
@@ -159,6 +210,9 @@ private slots:
         mal("byte nulo", QByteArray("1 0 0 0 0\0 0 0 0 0 0", 21));
         mal("dígito no ASCII", "1 0 0 0 0 0 0 0 0 \xD9\xA3");
         mal("punto y coma", "1;0;0;0;0;0;0;0;0;0");
+        // A line break after a comma ends nothing: the next number is on the next line.
+        mal("nueve números y una coma al final", "3,0,1,0,-1,0,1,0,1,\r\n");
+        mal("coma tras un signo", "3,-,1,0,-1,0,1,0,1,42");
         mal("fichero enorme", QByteArray(TamMaximoPartida, ' ') + "1 0 0 0 0 0 0 0 0 0");
     }
     void lectura()
@@ -216,30 +270,49 @@ private slots:
     void guardarFalla_data()
     {
         QTest::addColumn<QString>("como");
-        QTest::newRow("carpeta con el nombre de la partida") << QStringLiteral("carpeta");
-        QTest::newRow("disco lleno") << QStringLiteral("lleno");
-        QTest::newRow("carpeta de solo lectura") << QStringLiteral("soloLectura");
+        QTest::addColumn<QString>("nombre");     // the save already there
+        QTest::addColumn<bool>("seConserva");  // the old save survives the failure
+        const QString normal = QStringLiteral("partida.pit");
+        QTest::newRow("carpeta con el nombre de la partida") << QStringLiteral("carpeta") << normal << true;
+        QTest::newRow("disco lleno") << QStringLiteral("lleno") << normal << true;
+        QTest::newRow("disco lleno, partida en mayúsculas")
+            << QStringLiteral("lleno") << QStringLiteral("Partida.PIT") << true;
+        QTest::newRow("carpeta y fichero de solo lectura") << QStringLiteral("soloLectura") << normal << true;
+        // Rewritten in place, a write that fails half way cannot keep the old save.
+        QTest::newRow("carpeta de solo lectura y disco lleno")
+            << QStringLiteral("enSuSitioLleno") << QStringLiteral("Partida.PIT") << false;
     }
     void guardarFalla()
     {
         QFETCH(QString, como);
-        if (como == QLatin1String("soloLectura") && geteuid() == 0)
-            QSKIP("root writes in a read-only folder all the same");
+        QFETCH(QString, nombre);
+        QFETCH(bool, seConserva);
         Partida p;
         const QByteArray anterior(" 4  0  0  0  1  0  1  1  1  9 \r\n");
-        const QString ruta = p.dir.filePath(QStringLiteral("partida.pit"));
+        const QString ruta = p.dir.filePath(nombre);
         if (como == QLatin1String("carpeta"))
-            QVERIFY(QDir(p.dir.path()).mkdir(QStringLiteral("partida.pit")));
+            QVERIFY(QDir(p.dir.path()).mkdir(nombre));
         else
             escribirFichero(ruta, anterior);
+        const bool carpetaBloqueada = como == QLatin1String("soloLectura") ||
+                                      como == QLatin1String("enSuSitioLleno");
+        const bool discoLleno = como == QLatin1String("lleno") ||
+                                como == QLatin1String("enSuSitioLleno");
         const auto permisos = QFile::permissions(p.dir.path());
-        if (como == QLatin1String("soloLectura"))
+        if (carpetaBloqueada)
             QFile::setPermissions(p.dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+        if (como == QLatin1String("soloLectura"))
+            QFile::setPermissions(ruta, QFile::ReadOwner);
 
         p.form().pantalla = 2;
         {
+            ComoUnJugador jugador;
+            if (carpetaBloqueada && !jugador.activo) {
+                QFile::setPermissions(p.dir.path(), permisos);
+                QSKIP(ComoUnJugador::motivo);
+            }
             std::optional<LimiteDeEscritura> limite;
-            if (como == QLatin1String("lleno"))
+            if (discoLleno)
                 limite.emplace(0);
             p.juego->menu().GuardarPartida->trigger();
         }
@@ -250,12 +323,48 @@ private slots:
         QCOMPARE(aviso.titulo, QStringLiteral("Aviso"));
         QVERIFY2(aviso.texto.contains(QStringLiteral("NO se ha guardado")), qPrintable(aviso.texto));
         QVERIFY(!aviso.texto.contains(QStringLiteral("Partida guardada")));
-        // The old save is whole, and no half-written file is left beside it.
-        QCOMPARE(partidasEn(p.dir.path()), QStringList{QStringLiteral("partida.pit")});
+        // The message names the file that was tried, as it is spelled on disk.
+        QVERIFY2(aviso.texto.contains(u'"' + nombre + u'"'), qPrintable(aviso.texto));
+        QCOMPARE(aviso.texto.contains(QStringLiteral("sigue como estaba")), seConserva);
+        // No half-written file is left beside the save; the old one is whole when promised.
+        QCOMPARE(partidasEn(p.dir.path()), QStringList{nombre});
         if (como == QLatin1String("carpeta"))
             QVERIFY(QFileInfo(ruta).isDir());
-        else
+        else if (seConserva)
             QCOMPARE(leerFichero(ruta), anterior);
+    }
+
+    // A folder that takes no new files, but a save that may be written: rewritten in place.
+    void guardarEnCarpetaDeSoloLectura_data()
+    {
+        QTest::addColumn<QString>("nombre");
+        QTest::newRow("partida.pit") << QStringLiteral("partida.pit");
+        QTest::newRow("Partida.PIT") << QStringLiteral("Partida.PIT");
+    }
+    void guardarEnCarpetaDeSoloLectura()
+    {
+        QFETCH(QString, nombre);
+        Partida p;
+        const QString ruta = p.dir.filePath(nombre);
+        escribirFichero(ruta, " 4  0  0  0  1  0  1  1  1  9 \r\n");
+        const auto permisos = QFile::permissions(p.dir.path());
+        QFile::setPermissions(p.dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+        p.form().pantalla = 6;
+        p.form().pasos = 12;
+        {
+            ComoUnJugador jugador;
+            if (!jugador.activo) {
+                QFile::setPermissions(p.dir.path(), permisos);
+                QSKIP(ComoUnJugador::motivo);
+            }
+            p.juego->menu().GuardarPartida->trigger();
+        }
+        QFile::setPermissions(p.dir.path(), permisos);
+
+        QCOMPARE(p.plataforma.mensajes.size(), std::size_t(1));
+        QCOMPARE(p.plataforma.mensajes[0].texto, QStringLiteral("Partida guardada"));
+        QCOMPARE(partidasEn(p.dir.path()), QStringList{nombre});
+        QCOMPARE(leerFichero(ruta), QByteArray(" 6  0  0  0  0  0  0  0  0  12 \r\n"));
     }
 
     // --- Loading through the menu ---------------------------------------------------
