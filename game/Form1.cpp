@@ -1,5 +1,6 @@
 #include "game/Form1.h"
 
+#include "game/Anunciador.h"
 #include "game/Coincide.h"
 #include "game/Fuentes.h"
 #include "game/Imagenes.h"
@@ -17,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QListWidgetItem>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
@@ -105,7 +107,7 @@ Form1::Form1(Juego &j) : Ventana(j, Titulo, 9630, 7800)
 
     Label1 = new QLabel(QStringLiteral("Label1"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setAccessibleName(QStringLiteral("Nombre del objeto"));
+    // No accessible name: the screen reader reads the label's own text, the thing's name.
     Label1->setGeometry(rectTwips(2640, 7440, 1575, 255));
     Label1->setFont(fuenteSansSerif(8.25, true));
     Label1->setAutoFillBackground(true);
@@ -160,6 +162,11 @@ Form1::Form1(Juego &j) : Ventana(j, Titulo, 9630, 7800)
     setTabOrder(Command2, List1);
     setTabOrder(List1, Text1);
     setTabOrder(Text1, Command3);
+    // The room picture last, reached by Tab only: a click leaves the focus in the command
+    // box. Its description names the room's things for a screen reader.
+    Image1->setFocusPolicy(Qt::TabFocus);
+    setTabOrder(Command3, Image1);
+    anunciador = new Anunciador(this);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -196,6 +203,7 @@ void Form1::Load()
     pantalla = 1;
     rutaMalos = QStringLiteral("./Malos/");
     ruta = QStringLiteral("./Fondos/");
+    describirSala();
 }
 
 void Form1::Unload()
@@ -208,15 +216,60 @@ bool Form1::eventFilter(QObject *objeto, QEvent *evento)
     if (objeto == Text1 && evento->type() == QEvent::KeyPress) {
         const int tecla = static_cast<QKeyEvent *>(evento)->key();
         if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            historial.anadir(Text1->text());
+            const qint16 sala = pantalla;
             funciones();
+            // An order that opened a side window is spoken there.
+            if (isVisible())
+                anunciarRespuesta(pantalla != sala);
             return true;
         }
         if (tecla == Qt::Key_Escape) {
             Salir(false);
             return true;
         }
+        if (tecla == Qt::Key_Up || tecla == Qt::Key_Down) {
+            Text1->setText(tecla == Qt::Key_Up ? historial.anterior(Text1->text())
+                                               : historial.siguiente(Text1->text()));
+            return true;
+        }
     }
     return Ventana::eventFilter(objeto, evento);
+}
+
+QString Form1::cosasDeLaSala() const
+{
+    QStringList nombres;
+    for (const Zona &z : zonasDeSala(pantalla)) {
+        const QString nombre = QString::fromUtf8(z.nombre);
+        if (!nombres.contains(nombre))
+            nombres << nombre;
+    }
+    if (nombres.isEmpty())
+        return {};
+    // As under the mouse: an icon or enemy counts in its own room while it is there.
+    const std::pair<const CajaImagen *, int> figuras[] = {
+        {Pistolita, 3}, {Zombi1, 2}, {Zombi2, 5}, {Libro, 7}};
+    for (const auto &[caja, sala] : figuras)
+        if (pantalla == sala && !caja->isHidden())
+            nombres << caja->accessibleName();
+    return QStringLiteral("En esta sala: ") + nombres.join(QStringLiteral(", ")) + u'.';
+}
+
+void Form1::describirSala()
+{
+    Image1->setAccessibleDescription(cosasDeLaSala());
+}
+
+void Form1::anunciarRespuesta(bool conSala)
+{
+    QStringList partes;
+    for (int i = 0; i < List1->count(); ++i)
+        partes << List1->item(i)->text().trimmed();
+    if (conSala)
+        partes << cosasDeLaSala();
+    partes.removeAll(QString());
+    anunciador->anunciar(partes.join(u' '));
 }
 
 void Form1::Salir(bool conPunto)
@@ -255,10 +308,9 @@ bool Form1::CambiarFondo(const QString &fichero)
 void Form1::funciones()
 {
     // The room's own orders first, then those that work anywhere, then the fallback.
-    if (probar(ordenesSala(pantalla)) || probar(ordenesGenerales()))
-        return;
-    if (!Text1->text().isEmpty())
+    if (!probar(ordenesSala(pantalla)) && !probar(ordenesGenerales()) && !Text1->text().isEmpty())
         RespuestaNoPuedo();
+    describirSala();
 }
 
 bool Form1::probar(const TablaOrdenes &tabla)
@@ -358,6 +410,7 @@ void Form1::Command3_Click()
     for (const auto &[bandera, linea] : objetos)
         if (activa(*this, bandera))
             EscribirLinea(QString::fromUtf8(linea));
+    anunciarRespuesta();
 }
 
 CajaImagen *Form1::caja(Imagen cual)
@@ -400,6 +453,7 @@ void Form1::VerObjetos()
     case 7: mostrarImagen(Imagen::Libro, !activa(*this, flag::Diario)); break;
     default: break;
     }
+    describirSala();
 }
 
 void Form1::Timer1_Timer()

@@ -2,6 +2,7 @@
 // The game window: the room picture with its icons and walking enemies, the command box,
 // the reply list, the hotspot label and three buttons. It owns the game state.
 #include "game/Estado.h"
+#include "game/Historial.h"
 #include "game/Ordenes.h"
 #include "game/Paseo.h"
 #include "game/Ventana.h"
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QPixmap>
 
+class Anunciador;
 class QFrame;
 class QLineEdit;
 class QListWidget;
@@ -52,6 +54,15 @@ public:
     // Loads ruta + fichero into Image1; false, after a message, when it cannot be read.
     bool CambiarFondo(const QString &fichero);
 
+    // The names a sighted player finds under the mouse in this room, icons and enemies
+    // included: "En esta sala: Puerta, Pasillo, ..."; empty outside rooms 1 to 8.
+    QString cosasDeLaSala() const;
+    // Has the screen reader speak the lines of the reply list, then, with `conSala`, the
+    // things of the room. Nothing is written anywhere.
+    void anunciarRespuesta(bool conSala = false);
+
+    bool esDialogo() const override { return false; }
+
     // The goodbye box ("conPunto": the wording with the final full stop), then the end.
     void Salir(bool conPunto);
 
@@ -80,6 +91,8 @@ public:
     QFrame *Line1;
     QTimer *Timer1;
     QTimer *Timer2;
+    Anunciador *anunciador;
+    Historial historial;
 
 protected:
     void Load() override;
@@ -100,6 +113,7 @@ private:
     void pasear(const Paseo &paseo, Bandera muerto, QTimer *timer, CajaImagen *sprite,
                 int &left, Mirada &mirada);
     QPixmap sprite(const char *fichero);
+    void describirSala();
 
     int leftZombi1_;
     int leftZombi2_;

@@ -1,13 +1,18 @@
 #include "game/Ventana.h"
 
+#include "game/Anunciador.h"
+#include "game/Form1.h"
 #include "game/Imagenes.h"
+#include "game/Juego.h"
 #include "game/Twips.h"
 
 #include <QCloseEvent>
+#include <QLineEdit>
 
 Ventana::Ventana(Juego &j, const QString &titulo, int anchoTwips, int altoTwips)
     : QWidget(nullptr), juego(j)
 {
+    instalarRolesAccesibles();
     setWindowTitle(titulo);
     setWindowIcon(iconoDelJuego());
     setFixedSize(px(anchoTwips), px(altoTwips));
@@ -34,6 +39,13 @@ void Ventana::pasarA(Ventana &otra)
 {
     hide();
     otra.mostrar();
+}
+
+void Ventana::volverAlJuego()
+{
+    Form1 &f = juego.form1();
+    pasarA(f);
+    f.Text1->setFocus();
 }
 
 void Ventana::closeEvent(QCloseEvent *evento)

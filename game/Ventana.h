@@ -16,6 +16,9 @@ public:
     // Loads the window without showing it (the game window at program start).
     void cargar();
     bool cargada() const { return cargada_; }
+    // A screen reader reads a dialog's texts when it opens; the game window, whose text
+    // changes with every order, speaks through its announcer instead.
+    virtual bool esDialogo() const { return true; }
 
 protected:
     virtual void Load() {}
@@ -23,6 +26,9 @@ protected:
     virtual void Unload() {}
     // Hides this window and shows `otra`: the one way of handing over.
     void pasarA(Ventana &otra);
+    // Back from a side window to the game window, with the keyboard in the command box so
+    // that the player can type at once.
+    void volverAlJuego();
 
     void closeEvent(QCloseEvent *evento) override;
 

@@ -17,7 +17,9 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 
 namespace {
@@ -42,6 +44,16 @@ QMenu *menuDe(QMenuBar *barra, const char *nombre, const QString &texto)
 
 }  // namespace
 
+int EstiloSinSubrayado::styleHint(StyleHint pista, const QStyleOption *opcion, const QWidget *widget,
+                                  QStyleHintReturn *retorno) const
+{
+    // Letters are underlined only while the keyboard works the menu bar, so the menu looks
+    // as it always has to a player who uses the mouse.
+    if (pista == SH_UnderlineShortcut)
+        return 0;
+    return QProxyStyle::styleHint(pista, opcion, widget, retorno);
+}
+
 Menu::Menu(Juego &j) : Ventana(j, QStringLiteral("Menú Principal"), 2820, 2250)
 {
     setObjectName(QStringLiteral("Menu"));
@@ -49,15 +61,26 @@ Menu::Menu(Juego &j) : Ventana(j, QStringLiteral("Menú Principal"), 2820, 2250)
     barra = new QMenuBar(this);
     barra->setObjectName(QStringLiteral("barra"));
     barra->setNativeMenuBar(false);
-    menuJuego = menuDe(barra, "Juego", QStringLiteral("Juego"));
-    Ayuda = elemento(menuJuego, "Ayuda", QStringLiteral("Ayuda"));
-    salirda = elemento(menuJuego, "salirda", QStringLiteral("Salir"));
-    menuInfo = menuDe(barra, "Info", QStringLiteral("Información"));
-    VerIntro = elemento(menuInfo, "VerIntro", QStringLiteral("Ver introducción"));
-    Autor = elemento(menuInfo, "Autor", QStringLiteral("Sobre el autor"));
-    menuPartida = menuDe(barra, "Partida", QStringLiteral("Partida"));
-    CargarPartida = elemento(menuPartida, "CargarPartida", QStringLiteral("Cargar Partida"));
-    GuardarPartida = elemento(menuPartida, "GuardarPartida", QStringLiteral("Guardar Partida"));
+    // Each menu and item has its letter for Alt and the keyboard; the underline shows
+    // only while the keyboard is in the menu bar (see EstiloSinSubrayado).
+    menuJuego = menuDe(barra, "Juego", QStringLiteral("&Juego"));
+    Ayuda = elemento(menuJuego, "Ayuda", QStringLiteral("&Ayuda"));
+    salirda = elemento(menuJuego, "salirda", QStringLiteral("&Salir"));
+    menuInfo = menuDe(barra, "Info", QStringLiteral("&Información"));
+    VerIntro = elemento(menuInfo, "VerIntro", QStringLiteral("&Ver introducción"));
+    Autor = elemento(menuInfo, "Autor", QStringLiteral("Sobre el &autor"));
+    menuPartida = menuDe(barra, "Partida", QStringLiteral("&Partida"));
+    CargarPartida = elemento(menuPartida, "CargarPartida", QStringLiteral("&Cargar Partida"));
+    GuardarPartida = elemento(menuPartida, "GuardarPartida", QStringLiteral("&Guardar Partida"));
+    // Owned by the window and so deleted after the menus that use it.
+    auto *estilo = new EstiloSinSubrayado;
+    estilo->setParent(this);
+    for (QWidget *w : std::initializer_list<QWidget *>{barra, menuJuego, menuInfo, menuPartida})
+        w->setStyle(estilo);
+    // F10 opens the menu bar, as in other desktop programs; plain Alt already does.
+    auto *f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    f10->setObjectName(QStringLiteral("F10"));
+    connect(f10, &QShortcut::activated, this, [this] { barra->setActiveAction(menuJuego->menuAction()); });
 
     // The layout's twips count from below the menu bar, so the window grows by its height.
     const int alto = barra->sizeHint().height();
@@ -75,6 +98,8 @@ Menu::Menu(Juego &j) : Ventana(j, QStringLiteral("Menú Principal"), 2820, 2250)
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(fuenteSansSerif(12, true));
     Label1->setGeometry(rectTwips(480, 720, 2295, 375));
+    // The window opens with the keyboard on "Juego".
+    Command1->setFocus();
 
     connect(Command1, &QPushButton::clicked, this, &Menu::Command1_Click);
     connect(Ayuda, &QAction::triggered, this, [this] { pasarA(juego.putaAyuda()); });
@@ -89,6 +114,8 @@ void Menu::Command1_Click()
 {
     pasarA(juego.form1());
     juego.form1().Text1->setFocus();
+    // A player who cannot see the picture hears where the game goes on.
+    juego.form1().anunciarRespuesta(true);
 }
 
 void Menu::Unload()
@@ -153,4 +180,6 @@ void Menu::CargarPartida_Click()
     f.funciones();
     f.VerObjetos();
     f.Text1->setFocus();
+    // Said again now that the loaded room's icons and enemies are in place.
+    f.anunciarRespuesta(true);
 }

@@ -35,6 +35,8 @@ Acercade::Acercade(Juego &j) : Ventana(j, QStringLiteral("Sobre el autor"), 5475
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(rectTwips(240, 4920, 1095, 495));
     connect(Command1, &QPushButton::clicked, this, [this] { pasarA(juego.menu()); });
+    // Its one button has the keyboard from the start: Space presses it.
+    Command1->setFocus();
 }
 
 void Acercade::Unload()

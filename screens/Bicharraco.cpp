@@ -89,12 +89,12 @@ void Bicharraco::Load()
 
 void Bicharraco::Unload()
 {
-    pasarA(juego.form1());
+    volverAlJuego();
 }
 
 void Bicharraco::responder(const QStringList &lineas, bool pega)
 {
-    pasarA(juego.form1());
+    volverAlJuego();
     Form1 &f = juego.form1();
     // Added to what the list holds: the interpreter emptied it before opening this window.
     for (const QString &l : lineas)
@@ -103,4 +103,5 @@ void Bicharraco::responder(const QStringList &lineas, bool pega)
         f.Diente = 1;
         f.NoSalir = 1;
     }
+    f.anunciarRespuesta();
 }

@@ -73,7 +73,7 @@ CajaFuerte::CajaFuerte(Juego &j) : Ventana(j, QStringLiteral("Combinación de la
     NiPutaIdea->setGeometry(rectTwips(120, 3960, 1695, 375));
     NiPutaIdea->setFocusPolicy(Qt::StrongFocus);
     setTabOrder(anterior, NiPutaIdea);
-    connect(NiPutaIdea, &QPushButton::clicked, this, [this] { pasarA(juego.form1()); });
+    connect(NiPutaIdea, &QPushButton::clicked, this, [this] { volverAlJuego(); });
 }
 
 void CajaFuerte::Load()
@@ -84,7 +84,7 @@ void CajaFuerte::Load()
 
 void CajaFuerte::Unload()
 {
-    pasarA(juego.form1());
+    volverAlJuego();
 }
 
 void CajaFuerte::pulsar(int posicion)

@@ -40,6 +40,8 @@ Final::Final(Juego &j) : Ventana(j, QStringLiteral("Fin del juego"), 6150, 3090)
     Command1->setGeometry(rectTwips(2520, 2400, 855, 375));
     // The last window of a game: no goodbye box, nothing saved.
     connect(Command1, &QPushButton::clicked, this, [this] { juego.plataforma().terminar(0); });
+    // Its one button has the keyboard from the start: Space presses it.
+    Command1->setFocus();
 }
 
 void Final::Unload()

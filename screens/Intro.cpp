@@ -29,6 +29,8 @@ Intro::Intro(Juego &j)
     Volver->setObjectName(QStringLiteral("Volver"));
     Volver->setGeometry(rectTwips(240, 6840, 975, 375));
     connect(Volver, &QPushButton::clicked, this, [this] { pasarA(juego.menu()); });
+    // Its one button has the keyboard from the start: Space presses it.
+    Volver->setFocus();
 }
 
 void Intro::Unload()

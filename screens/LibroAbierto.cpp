@@ -1,5 +1,6 @@
 #include "screens/LibroAbierto.h"
 
+#include "game/Anunciador.h"
 #include "game/Form1.h"
 #include "game/Fuentes.h"
 #include "game/Imagenes.h"
@@ -196,6 +197,8 @@ LibroAbierto::LibroAbierto(Juego &j) : Ventana(j, QStringLiteral("Diario de Mr. 
     setTabOrder(Command1, Command2);
     setTabOrder(Command2, Command3);
 
+    anunciador = new Anunciador(this);
+
     connect(Command1, &QPushButton::clicked, this, &LibroAbierto::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &LibroAbierto::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &LibroAbierto::Command3_Click);
@@ -238,7 +241,7 @@ void LibroAbierto::Load()
 
 void LibroAbierto::Unload()
 {
-    pasarA(juego.form1());
+    volverAlJuego();
 }
 
 void LibroAbierto::MostrarPagina()
@@ -268,7 +271,7 @@ void LibroAbierto::vaciarPagina()
 
 void LibroAbierto::Command1_Click()
 {
-    pasarA(juego.form1());
+    volverAlJuego();
 }
 
 void LibroAbierto::Command2_Click()
@@ -276,6 +279,8 @@ void LibroAbierto::Command2_Click()
     ++pagina;
     vaciarPagina();
     MostrarPagina();
+    // The window opening reads the first page; a turned page is read from here.
+    anunciador->anunciar(textoDePagina());
 }
 
 void LibroAbierto::Command3_Click()
@@ -283,4 +288,15 @@ void LibroAbierto::Command3_Click()
     --pagina;
     vaciarPagina();
     MostrarPagina();
+    anunciador->anunciar(textoDePagina());
+}
+
+QString LibroAbierto::textoDePagina() const
+{
+    // The lines were cut to fit the page, mid-sentence: read on, they join with a blank.
+    QStringList partes{Label1->text() + u'.'};
+    for (const QLabel *l : Label2)
+        if (!l->text().isEmpty())
+            partes << l->text();
+    return partes.join(u' ');
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 
+class Anunciador;
 class QLabel;
 class QPushButton;
 
@@ -18,6 +19,10 @@ public:
     QPushButton *Command1;          // "Ya lo he leido todo"
     QPushButton *Command2;          // "Siguiente página"
     QPushButton *Command3;          // "Anterior página"
+    Anunciador *anunciador;         // reads a turned page aloud
+
+    // The date and the lines of the page on show, as one text.
+    QString textoDePagina() const;
 
 protected:
     void Load() override;

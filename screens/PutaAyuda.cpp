@@ -63,6 +63,8 @@ PutaAyuda::PutaAyuda(Juego &j) : Ventana(j, QStringLiteral("Ayuda"), 6690, 4275)
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(rectTwips(120, 3600, 1455, 375));
     connect(Command1, &QPushButton::clicked, this, [this] { pasarA(juego.menu()); });
+    // Its one button has the keyboard from the start: Space presses it.
+    Command1->setFocus();
 }
 
 void PutaAyuda::Unload()

@@ -2,7 +2,7 @@
 # Installs what the build and the tests need from the distribution's packages, only when
 # something is missing.
 set -euo pipefail
-paquetes=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev libgif-dev
+paquetes=(cmake make g++ pkg-config qt6-base-dev qt6-base-private-dev qt6-svg-dev libgl-dev libgif-dev
           fonts-liberation libbenchmark-dev clang libclang-rt-14-dev
           xvfb xdotool)
 faltan=()

@@ -10,9 +10,16 @@
 #include "screens/LibroAbierto.h"
 #include "screens/PutaAyuda.h"
 
+#include "game/Anunciador.h"
+
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 namespace {
 QString nombreAccesible(QObject *o)
@@ -20,11 +27,44 @@ QString nombreAccesible(QObject *o)
     QAccessibleInterface *i = QAccessible::queryAccessibleInterface(o);
     return i ? i->text(QAccessible::Name) : QString();
 }
+
+QAccessible::Role rol(QObject *o)
+{
+    QAccessibleInterface *i = QAccessible::queryAccessibleInterface(o);
+    return i ? i->role() : QAccessible::NoRole;
+}
+
+// What reaches the accessibility bridge: the texts of the notifications that appear,
+// which is what Orca speaks, whatever the focus.
+QStringList avisos;
+
+void oyente(QAccessibleEvent *evento)
+{
+    if (evento->type() != QAccessible::ObjectShow)
+        return;
+    QAccessibleInterface *i = evento->accessibleInterface();
+    if (i && i->role() == QAccessible::Notification)
+        avisos << i->text(QAccessible::Name);
+}
+
+const QString SalaUno =
+    QStringLiteral("En esta sala: Puerta, Pasillo, Cuadro Izquierdo, Cuadro Derecho.");
 }  // namespace
 
 class PruebaAccesible : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase()
+    {
+        // As a screen reader does on the desktop: without one, Qt sends no event at all.
+        QAccessible::installUpdateHandler(oyente);
+        QPlatformAccessibility *puente = QGuiApplicationPrivate::platformIntegration()->accessibility();
+        if (!puente)
+            QSKIP("this platform has no accessibility bridge");
+        puente->setActive(true);
+    }
+    void init() { avisos.clear(); }
+
     void nombres()
     {
         Partida p;
@@ -46,6 +86,170 @@ private slots:
             }
             v->hide();
         }
+    }
+
+    // Every reply is spoken as it is written, and the keyboard stays in the command box.
+    void respuestas_data()
+    {
+        QTest::addColumn<int>("sala");
+        QTest::addColumn<QString>("orden");
+        QTest::addColumn<QString>("dicho");
+        QTest::newRow("orden de la sala, en dos líneas")
+            << 1 << QStringLiteral("mirar cuadro izquierdo") << QStringLiteral("huella de un zapato");
+        QTest::newRow("orden de cualquier sala") << 1 << QStringLiteral("revista porno") << QString();
+        QTest::newRow("respuesta al azar") << 1 << QStringLiteral("bailar la jota") << QString();
+        QTest::newRow("cambio de sala: las cosas de la nueva")
+            << 2 << QStringLiteral("puerta izquierda")
+            << QStringLiteral("En esta sala: Sofá, Armario, Frigorífico, Puerta, Pistola.");
+    }
+    void respuestas()
+    {
+        QFETCH(int, sala);
+        QFETCH(QString, orden);
+        QFETCH(QString, dicho);
+        Partida p;
+        Form1 &f = p.jugar(sala);
+        f.activateWindow();
+        f.Text1->setFocus();
+        p.escribir(orden);
+        QTRY_COMPARE(avisos.size(), qsizetype(1));
+        // The whole reply, line after line, as the list shows it.
+        QVERIFY2(avisos[0].startsWith(p.respuesta().join(u' ').trimmed()), qPrintable(avisos[0]));
+        QVERIFY2(avisos[0].contains(dicho), qPrintable(avisos[0]));
+        QCOMPARE(f.focusWidget(), f.Text1);
+    }
+
+    void objetosYBicharraco()
+    {
+        Partida p;
+        Form1 &f = p.jugar(8);
+        f.Pistola = 1;
+        QTest::mouseClick(f.Command3, Qt::LeftButton);
+        QTRY_COMPARE(avisos, QStringList{QStringLiteral("Objetos: - Revista Porno - Pistola")});
+
+        avisos.clear();
+        p.escribir(QStringLiteral("usar vater"));
+        Bicharraco &b = p.juego->bicharraco();
+        QVERIFY(b.isVisible());
+        QTest::keyClick(b.Chiste, Qt::Key_Space);
+        QVERIFY(f.isVisible());
+        QCOMPARE(f.focusWidget(), f.Text1);
+        QTRY_COMPARE(avisos.size(), qsizetype(1));
+        QCOMPARE(avisos[0], p.respuesta().join(u' '));
+        QVERIFY(avisos[0].startsWith(QStringLiteral("- Este era un tío")));
+    }
+
+    // The things of a room: spoken on the way in, named on the picture that Tab reaches,
+    // and the name under the mouse is the label's own text.
+    void cosasDeLaSala()
+    {
+        Partida p;
+        Form1 &f = p.form();
+        QCOMPARE(f.cosasDeLaSala(), SalaUno);
+        QTest::mouseClick(p.juego->menu().Command1, Qt::LeftButton);
+        QTRY_COMPARE(avisos, QStringList{SalaUno});
+        QCOMPARE(f.Image1->accessibleDescription(), SalaUno);
+        QCOMPARE(f.Image1->focusPolicy(), Qt::TabFocus);
+        QWidget *tras = f.Command3->nextInFocusChain();
+        while (!(tras->focusPolicy() & Qt::TabFocus))
+            tras = tras->nextInFocusChain();
+        QCOMPARE(tras, f.Image1);
+
+        moverRatonTwips(f.Image1, 700, 3000);
+        QCOMPARE(nombreAccesible(f.Label1), QStringLiteral("Puerta"));
+
+        // Icons and enemies count while they are in the room.
+        const struct { int sala; QString ultima; } casos[] = {
+            {2, QStringLiteral("Pasillo, Zombi.")}, {3, QStringLiteral("Puerta, Pistola.")},
+            {5, QStringLiteral("Comedor, Fantasma.")}, {7, QStringLiteral("Puerta, Diario.")},
+            {8, QStringLiteral("Vater, Alfombra.")}};
+        for (const auto &c : casos) {
+            f.pantalla = qint16(c.sala);
+            f.VerObjetos();
+            QVERIFY2(f.Image1->accessibleDescription().endsWith(c.ultima),
+                     qPrintable(f.Image1->accessibleDescription()));
+        }
+        f.pantalla = 3;
+        f.Pistola = 1;
+        f.VerObjetos();
+        QVERIFY(f.cosasDeLaSala().endsWith(QStringLiteral("Puerta.")));
+        // Nothing of it goes into the reply list.
+        QVERIFY(p.respuesta().isEmpty());
+    }
+
+    void diario()
+    {
+        Partida p;
+        p.jugar(7).Diario = 1;
+        p.escribir(QStringLiteral("leer diario"));
+        LibroAbierto &d = p.juego->libroAbierto();
+        QVERIFY(d.isVisible());
+        QCOMPARE(rol(&d), QAccessible::Dialog);
+        QVERIFY(d.textoDePagina().startsWith(QStringLiteral("Villarebuzno, 3 Enero de 1.891. Algo raro pasa")));
+        QTest::keyClick(d.Command2, Qt::Key_Space);
+        QTRY_COMPARE(avisos, QStringList{d.textoDePagina()});
+        QVERIFY(avisos[0].startsWith(QStringLiteral("Villarebuzno, 5 Enero de 1.891. Hoy le he contado")));
+        QTest::keyClick(d.Command3, Qt::Key_Space);
+        QTRY_COMPARE(avisos.size(), qsizetype(2));
+        QVERIFY(avisos[1].startsWith(QStringLiteral("Villarebuzno, 3 Enero")));
+        QTest::keyClick(d.Command1, Qt::Key_Space);
+        QCOMPARE(p.juego->ventanasVisibles(), QList<QWidget *>{&p.form()});
+        QCOMPARE(p.form().focusWidget(), p.form().Text1);
+    }
+
+    // The side windows are dialogs, so a screen reader reads their texts when they open;
+    // the game window is not. Each opens with the keyboard on a button, and going back to
+    // the game puts it in the command box.
+    void ventanas()
+    {
+        Partida p;
+        Juego &j = *p.juego;
+        QVERIFY(rol(&p.form()) != QAccessible::Dialog);
+        for (Ventana *v : std::initializer_list<Ventana *>{&j.menu(), &j.libroAbierto(), &j.bicharraco(),
+                                                           &j.cajaFuerte(), &j.intro(), &j.putaAyuda(),
+                                                           &j.acercade(), &j.final_()}) {
+            QCOMPARE(rol(v), QAccessible::Dialog);
+            v->mostrar();
+            QVERIFY2(qobject_cast<QAbstractButton *>(v->focusWidget()), qPrintable(v->objectName()));
+            v->hide();
+        }
+        QCOMPARE(j.menu().focusWidget(), j.menu().Command1);
+
+        j.cajaFuerte().mostrar();
+        p.form().Command1->setFocus();
+        QTest::keyClick(j.cajaFuerte().NiPutaIdea, Qt::Key_Space);
+        QCOMPARE(p.form().focusWidget(), p.form().Text1);
+        // "FIN" pressed from the keyboard ends the program.
+        j.final_().mostrar();
+        QTest::keyClick(j.final_().focusWidget(), Qt::Key_Space);
+        QCOMPARE(p.plataforma.finales, std::vector<int>{0});
+    }
+
+    // Every menu and item has its own letter, and F10 opens the menu bar.
+    void teclasDelMenu()
+    {
+        Partida p;
+        Menu &m = p.juego->menu();
+        QSet<QChar> menus;
+        for (QAction *a : m.barra->actions()) {
+            const QKeySequence letra = QKeySequence::mnemonic(a->text());
+            QVERIFY2(!letra.isEmpty(), qPrintable(a->text()));
+            QVERIFY2(!menus.contains(a->text().at(a->text().indexOf(u'&') + 1).toLower()), qPrintable(a->text()));
+            menus << a->text().at(a->text().indexOf(u'&') + 1).toLower();
+            QSet<QChar> items;
+            for (QAction *item : a->menu()->actions()) {
+                const qsizetype i = item->text().indexOf(u'&');
+                QVERIFY2(i >= 0, qPrintable(item->text()));
+                QVERIFY2(!items.contains(item->text().at(i + 1).toLower()), qPrintable(item->text()));
+                items << item->text().at(i + 1).toLower();
+            }
+        }
+        m.mostrar();
+        QVERIFY(QTest::qWaitForWindowActive(&m));
+        QTest::keyClick(&m, Qt::Key_F10);
+        QCOMPARE(m.barra->activeAction(), m.menuJuego->menuAction());
+        QTRY_VERIFY(m.menuJuego->isVisible());
+        m.menuJuego->hide();
     }
 };
 

@@ -58,7 +58,9 @@ private slots:
         QCOMPARE(m.Label1->font().pointSizeF(), 12.0);
         QVERIFY(m.Label1->font().bold());
 
-        // Menus left to right, items top to bottom: objectName and caption.
+        // Menus left to right, items top to bottom: objectName and caption as read (the
+        // '&' before a mnemonic letter is not shown).
+        const auto leido = [](QString t) { return t.remove(QLatin1Char('&')); };
         using Item = std::pair<QString, QString>;
         const std::vector<std::pair<Item, std::vector<Item>>> esperado = {
             {{"Juego", "Juego"}, {{"Ayuda", "Ayuda"}, {"salirda", "Salir"}}},
@@ -73,12 +75,12 @@ private slots:
             QMenu *submenu = menus[i]->menu();
             QVERIFY(submenu);
             QCOMPARE(submenu->objectName(), menu.first);
-            QCOMPARE(submenu->title(), menu.second);
+            QCOMPARE(leido(submenu->title()), menu.second);
             const QList<QAction *> acciones = submenu->actions();
             QCOMPARE(acciones.size(), qsizetype(items.size()));
             for (qsizetype k = 0; k < acciones.size(); ++k) {
                 QCOMPARE(acciones[k]->objectName(), items[std::size_t(k)].first);
-                QCOMPARE(acciones[k]->text(), items[std::size_t(k)].second);
+                QCOMPARE(leido(acciones[k]->text()), items[std::size_t(k)].second);
             }
         }
     }
