@@ -1,6 +1,7 @@
 // Start-up and memory of the game against a bare Qt window, in the same run: each program is
 // started from the run folder until its first window is painted, under the offscreen
-// platform. Reported: wall time per start, and peak resident memory (counter rss_kib).
+// platform, at scale 1 and again at QT_SCALE_FACTOR=2 (where the game reads its 2x
+// pictures). Reported: wall time per start, and peak resident memory (counter rss_kib).
 #include "Proporcion.h"
 
 #include <chrono>
@@ -17,7 +18,7 @@ struct Medida {
     long rssKib;
 };
 
-Medida arrancar(const std::string &programa)
+Medida arrancar(const std::string &programa, const char *escala)
 {
     const auto inicio = std::chrono::steady_clock::now();
     const pid_t pid = fork();
@@ -26,6 +27,7 @@ Medida arrancar(const std::string &programa)
             _exit(127);
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
         setenv("NUBLERIO_SALIR_AL_PINTAR", "1", 1);
+        setenv("QT_SCALE_FACTOR", escala, 1);
         execl(programa.c_str(), programa.c_str(), static_cast<char *>(nullptr));
         _exit(127);
     }
@@ -38,11 +40,11 @@ Medida arrancar(const std::string &programa)
     return {std::chrono::duration<double>(fin - inicio).count(), uso.ru_maxrss};
 }
 
-void medir(benchmark::State &estado, const std::string &programa)
+void medir(benchmark::State &estado, const std::string &programa, const char *escala)
 {
     long rss = 0;
     for (auto _ : estado) {
-        const Medida m = arrancar(programa);
+        const Medida m = arrancar(programa, escala);
         if (m.segundos < 0) {
             estado.SkipWithError(("no arranca: " + programa).c_str());
             return;
@@ -55,13 +57,19 @@ void medir(benchmark::State &estado, const std::string &programa)
 
 }  // namespace
 
-BENCHMARK_CAPTURE(medir, juego, std::string(NUBLERIO_RUN_DIR "/nublerio"))
+BENCHMARK_CAPTURE(medir, juego, std::string(NUBLERIO_RUN_DIR "/nublerio"), "1")
     ->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(medir, ventana_vacia, std::string(VENTANA_VACIA))
+BENCHMARK_CAPTURE(medir, ventana_vacia, std::string(VENTANA_VACIA), "1")
+    ->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(medir, juego_2x, std::string(NUBLERIO_RUN_DIR "/nublerio"), "2")
+    ->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(medir, ventana_vacia_2x, std::string(VENTANA_VACIA), "2")
     ->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
     return ejecutarConProporciones(argc, argv, {{"medir/juego/iterations:15/manual_time",
-                                                 "medir/ventana_vacia/iterations:15/manual_time"}});
+                                                 "medir/ventana_vacia/iterations:15/manual_time"},
+                                                {"medir/juego_2x/iterations:15/manual_time",
+                                                 "medir/ventana_vacia_2x/iterations:15/manual_time"}});
 }

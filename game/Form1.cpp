@@ -68,10 +68,11 @@ CajaImagen::CajaImagen(QWidget *padre) : QLabel(padre)
 
 void CajaImagen::ponerImagen(const QPixmap &imagen)
 {
-    // An image box takes the size of its picture: never stretched.
+    // An image box takes the size of its picture: never stretched. A 2x picture is as
+    // large as its 1x file on screen.
     pendiente_.clear();
     setPixmap(imagen);
-    resize(imagen.size());
+    resize(imagen.deviceIndependentSize().toSize());
 }
 
 void CajaImagen::ponerImagenInterna(const QString &nombre, QSize tamano)
@@ -83,7 +84,7 @@ void CajaImagen::ponerImagenInterna(const QString &nombre, QSize tamano)
 void CajaImagen::showEvent(QShowEvent *evento)
 {
     if (!pendiente_.isEmpty())
-        ponerImagen(imagenInterna(std::exchange(pendiente_, QString())));
+        ponerImagen(imagenInterna(std::exchange(pendiente_, QString()), devicePixelRatioF()));
     QLabel::showEvent(evento);
 }
 
@@ -292,7 +293,7 @@ void Form1::EscribirLinea(const QString &linea)
 
 bool Form1::CambiarFondo(const QString &fichero)
 {
-    const ImagenCargada img = cargarImagen(ruta, fichero);
+    const ImagenCargada img = cargarImagen(ruta, fichero, devicePixelRatioF());
     if (img.pixmap.isNull()) {
         // Play goes on over a plain wall rather than the last room's picture.
         QPixmap vacio(TamFondo);
@@ -494,7 +495,7 @@ QPixmap Form1::sprite(const char *fichero)
     const auto it = sprites_.constFind(nombre);
     if (it != sprites_.constEnd())
         return *it;
-    const ImagenCargada img = cargarImagen(rutaMalos, nombre);
+    const ImagenCargada img = cargarImagen(rutaMalos, nombre, devicePixelRatioF());
     // Stored before the message: ticks go on while the box is open and must not ask again.
     sprites_.insert(nombre, img.pixmap);
     if (img.pixmap.isNull())

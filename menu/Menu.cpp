@@ -159,7 +159,7 @@ void Menu::CargarPartida_Click()
     if (valores) {
         const QString nombre = fondoDeSala((*valores)[0]);
         if (!nombre.isEmpty())
-            fondo = cargarImagen(f.ruta, nombre).pixmap;
+            fondo = cargarImagen(f.ruta, nombre, f.devicePixelRatioF()).pixmap;
     }
     if (fondo.isNull()) {
         juego.plataforma().mensaje(NoSeCarga, Aviso, Plataforma::Icono::Ninguno);

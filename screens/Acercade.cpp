@@ -16,10 +16,10 @@ Acercade::Acercade(Juego &j) : Ventana(j, QStringLiteral("Sobre el autor"), 5475
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setAccessibleName(QStringLiteral("Créditos"));
-    const QPixmap creditos = imagenInterna(QStringLiteral("acercade.jpg"));
+    const QPixmap creditos = imagenInterna(QStringLiteral("acercade.jpg"), devicePixelRatioF());
     Image1->setPixmap(creditos);
     // An image box is as large as its picture.
-    Image1->setGeometry(QRect(QPoint(px(120), px(120)), creditos.size()));
+    Image1->setGeometry(QRect(QPoint(px(120), px(120)), creditos.deviceIndependentSize().toSize()));
 
     Label1 = new QLabel(QStringLiteral("www.zarpolinjuegos.com"), this);
     Label1->setObjectName(QStringLiteral("Label1"));

@@ -52,9 +52,9 @@ Bicharraco::Bicharraco(Juego &j) : Ventana(j, QStringLiteral("Nublerio en \"La Z
     Fondo = new QLabel(this);
     Fondo->setObjectName(QStringLiteral("Fondo"));
     Fondo->setAccessibleName(QStringLiteral("Un bicho enorme sale del vater"));
-    Fondo->setPixmap(imagenInterna(QStringLiteral("bicharraco.jpg")));
+    Fondo->setPixmap(imagenInterna(QStringLiteral("bicharraco.jpg"), devicePixelRatioF()));
     Fondo->move(0, 0);
-    Fondo->resize(Fondo->pixmap().size());
+    Fondo->resize(Fondo->pixmap().deviceIndependentSize().toSize());
 
     // Created before the buttons: its box reaches under the first of them.
     Label1 = new QLabel(

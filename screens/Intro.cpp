@@ -10,7 +10,7 @@
 
 Intro::Intro(Juego &j)
     : Ventana(j, QStringLiteral("Introducción ..."), 7470, 7380),
-      fondo(imagenInterna(QStringLiteral("intro.jpg")))
+      fondo(imagenInterna(QStringLiteral("intro.jpg"), devicePixelRatioF()))
 {
     setObjectName(QStringLiteral("Intro"));
     // The comic is painted, not a control: its story goes to screen readers here.

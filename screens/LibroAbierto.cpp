@@ -176,9 +176,9 @@ LibroAbierto::LibroAbierto(Juego &j) : Ventana(j, QStringLiteral("Diario de Mr. 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setAccessibleName(QStringLiteral("Diario abierto"));
-    Image1->setPixmap(imagenInterna(QStringLiteral("libro_abierto.jpg")));
+    Image1->setPixmap(imagenInterna(QStringLiteral("libro_abierto.jpg"), devicePixelRatioF()));
     Image1->move(px(-120), 0);
-    Image1->resize(Image1->pixmap().size());
+    Image1->resize(Image1->pixmap().deviceIndependentSize().toSize());
 
     Label1 = etiqueta(this, QStringLiteral("Label1"), rectTwips(1080, 360, 2895, 255), Qt::white);
     Label1->setFont(fuenteArial(8.25, true));

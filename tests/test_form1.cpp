@@ -79,7 +79,7 @@ private slots:
         QCOMPARE(f.llave + f.Zombi2Muerto + f.NoSalir + f.brebaje + f.Diente + f.Diario +
                      f.Zombi1Muerto + f.Pistola + f.pasos, 0);
         f.show();
-        QCOMPARE(f.Image1->pixmap().size(), QSize(651, 474));
+        QCOMPARE(f.Image1->pixmap().deviceIndependentSize().toSize(), QSize(651, 474));
         QVERIFY(!f.Image1->pixmap().toImage().isNull());
     }
 

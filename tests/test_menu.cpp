@@ -267,7 +267,7 @@ private slots:
         QCOMPARE(i.Volver->text(), QStringLiteral("Volver"));
         QCOMPARE(i.Volver->geometry(), rectTwips(240, 6840, 975, 375));
         // The comic from the top-left corner, a dark strip below it for the button.
-        QCOMPARE(i.fondo.size(), QSize(500, 440));
+        QCOMPARE(i.fondo.deviceIndependentSize().toSize(), QSize(500, 440));
         const QImage pintado = i.grab().toImage();
         const QImage comic = i.fondo.toImage();
         for (const QPoint punto : {QPoint(5, 5), QPoint(250, 220), QPoint(495, 435)})
@@ -278,7 +278,7 @@ private slots:
         QCOMPARE(a.windowTitle(), QStringLiteral("Sobre el autor"));
         QCOMPARE(a.size(), QSize(px(5475), px(5610)));
         QCOMPARE(a.Image1->geometry(), QRect(px(120), px(120), 350, 248));
-        QCOMPARE(a.Image1->pixmap().size(), QSize(350, 248));
+        QCOMPARE(a.Image1->pixmap().deviceIndependentSize().toSize(), QSize(350, 248));
         QVERIFY(a.Label1->text().contains(QStringLiteral("zarpolin"), Qt::CaseInsensitive));
         QVERIFY(!a.Label2->text().isEmpty());
         for (const QLabel *l : {a.Label1, a.Label2})

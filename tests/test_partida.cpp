@@ -433,7 +433,7 @@ private slots:
         QCOMPARE(deEstado(f), esperado);
         QCOMPARE(p.juego->ventanasVisibles(), QList<QWidget *>{&f});
         QCOMPARE(f.Image1->pixmap().toImage(),
-                 cargarImagen(QStringLiteral("./Fondos/"), fondo).pixmap.toImage());
+                 cargarImagen(QStringLiteral("./Fondos/"), fondo, f.devicePixelRatioF()).pixmap.toImage());
         QCOMPARE(f.List1->count(), 0);
         QCOMPARE(f.Text1->text(), QString());
         QCOMPARE(f.focusWidget(), f.Text1);

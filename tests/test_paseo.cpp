@@ -136,10 +136,11 @@ private slots:
             QCOMPARE(sprite->pixmap().toImage(), antes);
             QCOMPARE(mirada, miradaAntes);
         } else {
-            const ImagenCargada esperada = cargarImagen(f.rutaMalos, fichero);
+            const ImagenCargada esperada = cargarImagen(f.rutaMalos, fichero, f.devicePixelRatioF());
             QVERIFY(!esperada.pixmap.isNull());
             QCOMPARE(sprite->pixmap().toImage(), esperada.pixmap.toImage());
-            QCOMPARE(sprite->size(), esperada.pixmap.size());  // never stretched
+            // Never stretched: as large as its 1x file at every screen scale.
+            QCOMPARE(sprite->size(), esperada.pixmap.deviceIndependentSize().toSize());
             QCOMPARE(mirada, fichero.contains(QLatin1String("Dere")) ? Mirada::Derecha : Mirada::Izquierda);
         }
         QVERIFY(p.plataforma.mensajes.empty());

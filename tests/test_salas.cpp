@@ -364,7 +364,7 @@ private slots:
             QVERIFY2(visibles[0]->inherits(qPrintable(ventana)), visibles[0]->metaObject()->className());
 
         if (salaDespues != sala) {
-            const ImagenCargada fondo = cargarImagen(f.ruta, QString::fromLatin1(Fondos[salaDespues]));
+            const ImagenCargada fondo = cargarImagen(f.ruta, QString::fromLatin1(Fondos[salaDespues]), f.devicePixelRatioF());
             QVERIFY(!fondo.pixmap.isNull());
             QCOMPARE(f.Image1->pixmap().toImage(), fondo.pixmap.toImage());
         }

@@ -1,16 +1,59 @@
 // Screenshots for the end-to-end run on a virtual X display:
 //   captura salida.png            the whole screen
 //   captura --diff a.png b.png    prints how many pixels differ
+//   captura --nitidez uno.png X Y dos.png X Y ANCHO ALTO SALIDA
+//       the ANCHO x ALTO area at X,Y of a screenshot at scale 1, enlarged x2 with a smooth
+//       filter, against the area twice as large at X,Y of a screenshot at scale 2: prints
+//       the fine detail of each (mean absolute Laplacian of the grey picture) and their
+//       ratio, and leaves both areas as SALIDA-1x.png and SALIDA-2x.png
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
+#include <cmath>
 #include <cstdio>
+
+namespace {
+
+// Mean of |4p - left - right - up - down| over the inner pixels of the grey picture.
+double detalle(const QImage &color)
+{
+    const QImage g = color.convertToFormat(QImage::Format_Grayscale8);
+    double suma = 0;
+    for (int y = 1; y < g.height() - 1; ++y) {
+        const uchar *arriba = g.constScanLine(y - 1), *fila = g.constScanLine(y),
+                    *abajo = g.constScanLine(y + 1);
+        for (int x = 1; x < g.width() - 1; ++x)
+            suma += std::abs(4 * fila[x] - fila[x - 1] - fila[x + 1] - arriba[x] - abajo[x]);
+    }
+    return suma / (double(g.width() - 2) * double(g.height() - 2));
+}
+
+int nitidez(const QStringList &a)
+{
+    const QImage uno(a[2]), dos(a[5]);
+    const int ancho = a[8].toInt(), alto = a[9].toInt();
+    if (uno.isNull() || dos.isNull() || ancho < 3 || alto < 3)
+        return 2;
+    const QImage ampliada = uno.copy(a[3].toInt(), a[4].toInt(), ancho, alto)
+                                .convertToFormat(QImage::Format_RGB32)
+                                .scaled(ancho * 2, alto * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage doble = dos.copy(a[6].toInt(), a[7].toInt(), ancho * 2, alto * 2);
+    ampliada.save(a[10] + QStringLiteral("-1x.png"));
+    doble.save(a[10] + QStringLiteral("-2x.png"));
+    const double d1 = detalle(ampliada), d2 = detalle(doble);
+    std::printf("%.3f %.3f %.3f\n", d1, d2, d1 > 0 ? d2 / d1 : 0.0);
+    return 0;
+}
+
+}  // namespace
 
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
+    if (args.size() == 11 && args[1] == QLatin1String("--nitidez"))
+        return nitidez(args);
     if (args.size() == 4 && args[1] == QLatin1String("--diff")) {
         const QImage a = QImage(args[2]).convertToFormat(QImage::Format_RGB32);
         const QImage b = QImage(args[3]).convertToFormat(QImage::Format_RGB32);

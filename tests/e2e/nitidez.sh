@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# The first room on a virtual X display at scale 1 and at QT_SCALE_FACTOR=2: the 2x
+# screenshot, drawn from the twins, must carry clearly more fine detail than the 1x one
+# enlarged x2 with a smooth filter (which is what a 2x screen got before the twins).
+#   nitidez.sh RUN_DIR CAPTURA ARTEFACTOS
+set -euo pipefail
+run_dir=$1 captura=$2 artefactos=$3
+command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "sin Xvfb o xdotool"; exit 77; }
+export QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY QT_SCALE_FACTOR
+mkdir -p "$artefactos"
+trabajo=$(mktemp -d)
+xvfb_pid=""
+juego_pid=""
+limpiar() {
+  [ -n "$juego_pid" ] && kill "$juego_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$trabajo"
+}
+trap limpiar EXIT
+
+exec 5> "$trabajo/display"
+Xvfb -displayfd 5 -screen 0 1600x1200x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$trabajo/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -n1 "$trabajo/display")"
+cp -r "$run_dir/nublerio" "$run_dir/Fondos" "$run_dir/Malos" "$trabajo/"
+
+fallo() { echo "FALLO: $*" >&2; exit 1; }
+ventana() {
+  timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n1 || fallo "no aparece la ventana «$1»"
+}
+
+# Plays to the first room at `escala`; leaves its screenshot as sala1-<escala>x.png and
+# the corner of the game window on the screen in X and Y.
+sala1() {
+  local escala=$1 menu juego
+  (cd "$trabajo" && QT_SCALE_FACTOR=$escala exec ./nublerio) &
+  juego_pid=$!
+  menu=$(ventana "Menú Principal")
+  sleep 0.3
+  xdotool mousemove --window "$menu" $((36 * escala)) $((142 * escala)) click 1   # "Juego"
+  juego=$(ventana 'Nublerio en "La Zurrumbla"')
+  xdotool mousemove 0 0                 # the pointer off the picture
+  sleep 0.8
+  eval "$(xdotool getwindowgeometry --shell "$juego")"
+  "$captura" "$artefactos/sala1-${escala}x.png"
+  kill "$juego_pid"; wait "$juego_pid" 2>/dev/null || true
+  juego_pid=""
+}
+
+sala1 1; x1=$X y1=$Y
+sala1 2; x2=$X y2=$Y
+# The room picture as the window shows it (the window is narrower than the picture).
+read -r d1 d2 proporcion < <("$captura" --nitidez "$artefactos/sala1-1x.png" "$x1" "$y1" \
+  "$artefactos/sala1-2x.png" "$x2" "$y2" 640 460 "$artefactos/nitidez") || fallo "no se puede medir"
+echo "detalle fino (laplaciana media): 1x ampliada $d1, 2x $d2; proporción $proporcion"
+awk -v p="$proporcion" 'BEGIN { exit !(p >= 1.5) }' || fallo "la sala a 2x no es más nítida (proporción $proporcion)"
+echo "nitidez a 2x: bien"
