@@ -230,8 +230,11 @@ bool Form1::eventFilter(QObject *objeto, QEvent *evento)
             return true;
         }
         if (tecla == Qt::Key_Up || tecla == Qt::Key_Down) {
-            Text1->setText(tecla == Qt::Key_Up ? historial.anterior(Text1->text())
-                                               : historial.siguiente(Text1->text()));
+            const QString antes = Text1->text();
+            Text1->setText(tecla == Qt::Key_Up ? historial.anterior(antes) : historial.siguiente(antes));
+            // Orca reads a recalled line short by its last letter: said whole here.
+            if (Text1->text() != antes)
+                anunciador->anunciar(Text1->text());
             return true;
         }
     }

@@ -12,6 +12,7 @@
 #include "screens/PutaAyuda.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -80,7 +81,10 @@ Menu::Menu(Juego &j) : Ventana(j, QStringLiteral("Menú Principal"), 2820, 2250)
     // F10 opens the menu bar, as in other desktop programs; plain Alt already does.
     auto *f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
     f10->setObjectName(QStringLiteral("F10"));
-    connect(f10, &QShortcut::activated, this, [this] { barra->setActiveAction(menuJuego->menuAction()); });
+    connect(f10, &QShortcut::activated, this, &Menu::abrirBarra);
+    // Out of the bar, by an item or by Escape, the keyboard goes back to "Juego".
+    connect(barra, &QMenuBar::triggered, this, [this] { Command1->setFocus(); });
+    barra->installEventFilter(this);
 
     // The layout's twips count from below the menu bar, so the window grows by its height.
     const int alto = barra->sizeHint().height();
@@ -108,6 +112,28 @@ Menu::Menu(Juego &j) : Ventana(j, QStringLiteral("Menú Principal"), 2820, 2250)
     connect(Autor, &QAction::triggered, this, [this] { pasarA(juego.acercade()); });
     connect(CargarPartida, &QAction::triggered, this, &Menu::CargarPartida_Click);
     connect(GuardarPartida, &QAction::triggered, this, &Menu::GuardarPartida_Click);
+}
+
+bool Menu::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == barra && evento->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Escape) {
+        // After the bar has handled it: it closes a menu first, and leaves the bar last.
+        QTimer::singleShot(0, this, [this] {
+            if (barra->hasFocus() && !barra->activeAction())
+                Command1->setFocus();
+        });
+    }
+    return Ventana::eventFilter(objeto, evento);
+}
+
+void Menu::abrirBarra()
+{
+    // The first menu opens on its first item, as a click on it and Down would leave it:
+    // the arrows then move through the items and on to the next menus.
+    barra->setFocus(Qt::MenuBarFocusReason);
+    barra->setActiveAction(menuJuego->menuAction());
+    menuJuego->setActiveAction(menuJuego->actions().constFirst());
 }
 
 void Menu::Command1_Click()

@@ -40,8 +40,10 @@ public:
 
 protected:
     void Unload() override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
+    void abrirBarra();
     void Command1_Click();
     void salirda_Click();
     void GuardarPartida_Click();

@@ -279,8 +279,7 @@ void LibroAbierto::Command2_Click()
     ++pagina;
     vaciarPagina();
     MostrarPagina();
-    // The window opening reads the first page; a turned page is read from here.
-    anunciador->anunciar(textoDePagina());
+    anunciarPagina();
 }
 
 void LibroAbierto::Command3_Click()
@@ -288,15 +287,12 @@ void LibroAbierto::Command3_Click()
     --pagina;
     vaciarPagina();
     MostrarPagina();
-    anunciador->anunciar(textoDePagina());
+    anunciarPagina();
 }
 
-QString LibroAbierto::textoDePagina() const
+void LibroAbierto::anunciarPagina()
 {
-    // The lines were cut to fit the page, mid-sentence: read on, they join with a blank.
-    QStringList partes{Label1->text() + u'.'};
-    for (const QLabel *l : Label2)
-        if (!l->text().isEmpty())
-            partes << l->text();
-    return partes.join(u' ');
+    // Opening the window reads its page. A turned page is read by Orca as the context of
+    // this notice, which belongs to the diary: the notice itself only says which page.
+    anunciador->anunciar(QStringLiteral("Página %1 de 7").arg(pagina));
 }

@@ -19,10 +19,7 @@ public:
     QPushButton *Command1;          // "Ya lo he leido todo"
     QPushButton *Command2;          // "Siguiente página"
     QPushButton *Command3;          // "Anterior página"
-    Anunciador *anunciador;         // reads a turned page aloud
-
-    // The date and the lines of the page on show, as one text.
-    QString textoDePagina() const;
+    Anunciador *anunciador;         // says which page a turn lands on
 
 protected:
     void Load() override;
@@ -30,6 +27,7 @@ protected:
 
 private:
     void MostrarPagina();
+    void anunciarPagina();
     void vaciarPagina();
     void estrecharLineas();
     void Command1_Click();

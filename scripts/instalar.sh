@@ -4,7 +4,7 @@
 set -euo pipefail
 paquetes=(cmake make g++ pkg-config qt6-base-dev qt6-base-private-dev qt6-svg-dev libgl-dev libgif-dev
           fonts-liberation libbenchmark-dev clang libclang-rt-14-dev
-          xvfb xdotool)
+          xvfb xdotool orca openbox dbus-x11 at-spi2-core)
 faltan=()
 for p in "${paquetes[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || faltan+=("$p")

@@ -185,13 +185,12 @@ private slots:
         LibroAbierto &d = p.juego->libroAbierto();
         QVERIFY(d.isVisible());
         QCOMPARE(rol(&d), QAccessible::Dialog);
-        QVERIFY(d.textoDePagina().startsWith(QStringLiteral("Villarebuzno, 3 Enero de 1.891. Algo raro pasa")));
         QTest::keyClick(d.Command2, Qt::Key_Space);
-        QTRY_COMPARE(avisos, QStringList{d.textoDePagina()});
-        QVERIFY(avisos[0].startsWith(QStringLiteral("Villarebuzno, 5 Enero de 1.891. Hoy le he contado")));
+        QTRY_COMPARE(avisos, QStringList{QStringLiteral("Página 2 de 7")});
+        QCOMPARE(d.Label1->text(), QStringLiteral("Villarebuzno, 5 Enero de 1.891"));
         QTest::keyClick(d.Command3, Qt::Key_Space);
         QTRY_COMPARE(avisos.size(), qsizetype(2));
-        QVERIFY(avisos[1].startsWith(QStringLiteral("Villarebuzno, 3 Enero")));
+        QCOMPARE(avisos[1], QStringLiteral("Página 1 de 7"));
         QTest::keyClick(d.Command1, Qt::Key_Space);
         QCOMPARE(p.juego->ventanasVisibles(), QList<QWidget *>{&p.form()});
         QCOMPARE(p.form().focusWidget(), p.form().Text1);
@@ -246,10 +245,17 @@ private slots:
         }
         m.mostrar();
         QVERIFY(QTest::qWaitForWindowActive(&m));
+        // F10 opens the first menu on its first item, with the keyboard in the bar.
         QTest::keyClick(&m, Qt::Key_F10);
         QCOMPARE(m.barra->activeAction(), m.menuJuego->menuAction());
         QTRY_VERIFY(m.menuJuego->isVisible());
-        m.menuJuego->hide();
+        QCOMPARE(m.menuJuego->activeAction(), m.Ayuda);
+        QCOMPARE(QApplication::focusWidget(), m.barra);
+        // Leaving the bar gives the keyboard back to "Juego".
+        QTest::keyClick(m.menuJuego, Qt::Key_Escape);
+        QTRY_VERIFY(!m.menuJuego->isVisible());
+        QTest::keyClick(m.barra, Qt::Key_Escape);
+        QTRY_COMPARE(m.focusWidget(), m.Command1);
     }
 };
 

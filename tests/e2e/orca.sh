@@ -1,0 +1,180 @@
+#!/usr/bin/env bash
+# The game played by ear: the real program under a real screen reader (Orca) on a virtual
+# X display, with the keyboard alone, from the menu to the ending. Orca speaks into its
+# debug log, one "SPEECH OUTPUT:" line an utterance; every check below is on what it said.
+#   orca.sh RUN_DIR ARTEFACTOS
+# What Orca said is left in ARTEFACTOS/habla.txt, its whole log in ARTEFACTOS/orca.log.
+set -euo pipefail
+run_dir=$1 artefactos=$2
+for p in Xvfb xdotool orca openbox dbus-launch script; do
+  command -v "$p" >/dev/null || { echo "falta $p"; exit 77; }
+done
+lanzador=/usr/libexec/at-spi-bus-launcher
+[ -x "$lanzador" ] || { echo "falta $lanzador"; exit 77; }
+
+# The same words whatever the machine's locale: accents must reach xdotool and Orca whole.
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+export QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY QT_SCALE_FACTOR QT_LINUX_ACCESSIBILITY_ALWAYS_ON
+mkdir -p "$artefactos"
+trabajo=$(mktemp -d)
+export HOME=$trabajo/casa XDG_RUNTIME_DIR=$trabajo/run XDG_CONFIG_HOME=$trabajo/casa/.config
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$trabajo/juego" "$trabajo/prefs"
+chmod 700 "$XDG_RUNTIME_DIR"
+log=$artefactos/orca.log
+: > "$log"
+pids=()
+juego_pid=""
+limpiar() {
+  [ -n "$juego_pid" ] && kill "$juego_pid" 2>/dev/null || true
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  pkill -f -- "-u $trabajo/prefs" 2>/dev/null || true
+  [ -n "${DBUS_SESSION_BUS_PID:-}" ] && kill "$DBUS_SESSION_BUS_PID" 2>/dev/null || true
+  grep -a "SPEECH OUTPUT" "$log" | sed "s/.*SPEECH OUTPUT: //" > "$artefactos/habla.txt" || true
+  rm -rf "$trabajo"
+}
+trap limpiar EXIT
+fallo() {
+  echo "FALLO: $*" >&2
+  echo "--- lo último que dijo Orca:" >&2
+  grep -a "SPEECH OUTPUT" "$log" | tail -n 15 >&2 || true
+  exit 1
+}
+
+exec 5> "$trabajo/display"
+Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$trabajo/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -n1 "$trabajo/display")"
+
+# A desktop session as a blind player has it: a session bus, the accessibility bus, a
+# window manager, and Orca speaking into its log (through a terminal, so that each line
+# is written at once rather than when a buffer fills).
+eval "$(dbus-launch --sh-syntax)"
+"$lanzador" --launch-immediately >/dev/null 2>&1 &
+pids+=($!)
+openbox >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 50); do xdotool getactivewindow >/dev/null 2>&1 && break; sleep 0.1; done
+script -qfec "orca --replace -u '$trabajo/prefs' --debug-file /dev/stdout -e speech -d braille" \
+  "$log" >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 300); do grep -aq "SPEECH OUTPUT" "$log" && break; sleep 0.1; done
+grep -aq "SPEECH OUTPUT" "$log" || fallo "Orca no arranca"
+
+marca=0
+desde_aqui() { marca=$(grep -ac "" "$log" || true); }
+# Waits until Orca, since the last mark, has said something that contains $1.
+dice() {
+  local t
+  for t in $(seq 150); do
+    tail -n +"$((marca + 1))" "$log" | grep -a "SPEECH OUTPUT" | grep -aqF -- "$1" && return
+    sleep 0.1
+  done
+  fallo "Orca no dice «$1»"
+}
+tecla() { xdotool key --delay 80 "$@"; sleep 0.3; }
+orden() {  # types an order in the command box and presses Enter
+  xdotool type --delay 15 "$1"
+  sleep 0.2
+  desde_aqui
+  xdotool key Return
+}
+
+cp -r "$run_dir/nublerio" "$run_dir/Fondos" "$run_dir/Malos" "$trabajo/juego/"
+desde_aqui
+(cd "$trabajo/juego" && exec ./nublerio) &
+juego_pid=$!
+
+# The menu, with the keyboard on "Juego".
+dice "Menú Principal"
+dice "Juego push button"
+desde_aqui; tecla space
+# Into the house: where am I, and what is there.
+dice "En esta sala: Puerta, Pasillo, Cuadro Izquierdo, Cuadro Derecho."
+orden "mirar cuadro izquierdo"
+dice "Es un cuadro algo raro, parece que es el dibujo de la huella de un zapato, o algo así ..."
+# The same things on the picture, reached with Tab; then back to the order box.
+desde_aqui; tecla Tab Tab
+dice "En esta sala: Puerta"
+desde_aqui; tecla shift+Tab shift+Tab
+dice "Orden"
+orden "pasillo"
+dice "Zombi."
+orden "puerta izquierda"
+dice "Frigorífico, Puerta, Pistola."
+orden "coger pistola"
+dice "pistola"
+orden "puerta"
+orden "tirar pistola zombi"
+dice "¡Toma pedazo de cabrón!"
+# Up brings the last order back; Escape is not pressed: the box is emptied by hand.
+desde_aqui; tecla Up
+dice "tirar pistola zombi"
+tecla ctrl+a BackSpace
+orden "pasillo"
+orden "puerta izquierda"
+dice "Diario."
+orden "coger diario"
+orden "leer diario"
+# The diary reads its page when it opens, and every page it turns to.
+dice "Villarebuzno, 3 Enero de 1.891"
+dice "Ya lo he leido todo push button"
+desde_aqui; tecla Tab space
+dice "Villarebuzno, 5 Enero de 1.891 Hoy le he contado lo de las voces"
+dice "Página 2 de 7"
+desde_aqui; tecla shift+Tab space
+dice "Orden"
+orden "puerta"
+orden "puerta derecha"
+dice "Vater"
+orden "mirar botiquin"
+dice "brebaje"
+orden "usar vater"
+# The creature asks; Tab reaches its fifth button.
+dice "¿Qué haces?"
+desde_aqui; tecla Tab Tab Tab Tab
+dice "Intentar pegarle"
+desde_aqui; tecla space
+dice "¡¡Toma puñetazo bicho feo!!"
+# Saving from the menu bar: F10, right to "Partida", its item's letter G.
+desde_aqui; tecla shift+Tab shift+Tab shift+Tab
+dice "Menu push button"
+desde_aqui; tecla space
+dice "Menú Principal"
+desde_aqui; tecla F10
+dice "Ayuda."
+desde_aqui; tecla Right Right
+dice "Cargar Partida."
+desde_aqui; tecla g
+dice "Partida guardada"
+[ -f "$trabajo/juego/partida.pit" ] || fallo "la partida no se guarda"
+desde_aqui; tecla Return
+dice "Juego push button"
+desde_aqui; tecla space
+dice "En esta sala:"
+orden "puerta"
+orden "pasillo"
+orden "puerta derecha"
+orden "pasillo"
+dice "Fantasma."
+orden "brebaje fantasma"
+orden "abrir caja fuerte"
+# The safe: its title and words, and its buttons in tab order (the first has the focus).
+dice "Combinación de la caja fuerte"
+dice "Inicie la combinación"
+desde_aqui; tecla Tab Tab Tab Tab
+dice "Antorcha push button"
+tecla space shift+Tab space shift+Tab space shift+Tab space shift+Tab
+desde_aqui; tecla space
+dice "Fin del juego"
+dice "Enhorabuena, te has pasado el juego"
+dice "FIN push button"
+tecla space
+for _ in $(seq 100); do kill -0 "$juego_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$juego_pid" 2>/dev/null && fallo "FIN no termina el programa"
+estado=0
+wait "$juego_pid" || estado=$?
+juego_pid=""
+[ "$estado" -eq 0 ] || fallo "el programa termina con estado $estado"
+echo "partida entera con Orca y el teclado: bien"
