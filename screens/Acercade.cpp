@@ -12,6 +12,12 @@
 Acercade::Acercade(Juego &j) : Ventana(j, QStringLiteral("Sobre el autor"), 5475, 5610)
 {
     setObjectName(QStringLiteral("Acercade"));
+    // The credits are painted, and a screen reader passes over one-word labels such as
+    // the web address: both are told here, and read when the window opens.
+    setAccessibleDescription(QStringLiteral(
+        "Créditos: Nublerio en \"La Zurrumbla\", una aventura conversacional. Guion, dibujos y "
+        "programa: Zarpolin Juegos. Tecnología Chapuza de Pifiatron. Ningún zombi fue herido "
+        "durante el juego. www.zarpolinjuegos.com"));
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));

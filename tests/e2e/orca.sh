@@ -89,6 +89,25 @@ juego_pid=$!
 # The menu, with the keyboard on "Juego".
 dice "Menú Principal"
 dice "Juego push button"
+# Help, introduction and about, each read when it opens and left with its button.
+desde_aqui; tecla F10 Return
+dice "Ayuda dialog"
+dice "¿Cómo se juega?"
+dice "Vale, lo entiendo push button"
+desde_aqui; tecla space
+dice "Juego push button"
+desde_aqui; tecla F10 Right Return
+dice "Introducción ... dialog"
+dice "Cómic en cuatro viñetas"
+dice "Volver push button"
+desde_aqui; tecla space
+dice "Juego push button"
+desde_aqui; tecla F10 Right Down Return
+dice "Sobre el autor dialog Villanueva de la Serena (Badajoz)"
+dice "Créditos: Nublerio en"
+dice "www.zarpolinjuegos.com"
+desde_aqui; tecla space
+dice "Juego push button"
 desde_aqui; tecla space
 # Into the house: where am I, and what is there.
 dice "En esta sala: Puerta, Pasillo, Cuadro Izquierdo, Cuadro Derecho."
