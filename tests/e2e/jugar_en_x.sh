@@ -10,8 +10,9 @@ set -euo pipefail
 run_dir=$1 captura=$2 artefactos=$3 modo=${4:-}
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "sin Xvfb o xdotool"; exit 77; }
 export QT_QPA_PLATFORM=xcb
-# Window titles have accents ("Menú Principal"): under the C locale xdotool reads and matches
-# them as bytes of another charset and finds nothing, so both sides run in UTF-8.
+# Window titles have accents ("Menú Principal"). Started under the C locale, the program
+# writes the title property that xdotool searches in another charset and no search matches
+# (a desktop reads the UTF-8 one and shows it right), so the program and xdotool run in UTF-8.
 export LC_ALL=C.UTF-8
 unset WAYLAND_DISPLAY
 mkdir -p "$artefactos"
