@@ -1,3 +1,4 @@
+#include "app/Opciones.h"
 #include "app/PrimerPintado.h"
 #include "game/Juego.h"
 #include "game/Plataforma.h"
@@ -6,6 +7,8 @@
 
 int main(int argc, char **argv)
 {
+    if (const auto fin = opciones::leer(argc, argv))
+        return *fin;
     QApplication app(argc, argv);
     SalirTrasPrimerPintado::instalarSiSePide(app);
     PlataformaReal plataforma;

@@ -12,12 +12,18 @@ QString resolverCarpeta(const QString &carpeta)
 {
     if (QFileInfo(carpeta).isDir())
         return carpeta;
-    // Installed or started from elsewhere: the pictures stand beside the program.
+    // Started from elsewhere: the pictures stand beside the program (a run folder), or in
+    // the data folder of an installed copy. That one is found relative to the program, so
+    // an unpacked or relocated installation works as well as one in /usr.
     if (QCoreApplication::instance()) {
-        const QString junto = QDir(QCoreApplication::applicationDirPath())
-                                  .filePath(QDir::cleanPath(carpeta).section(QLatin1Char('/'), -1));
-        if (QFileInfo(junto).isDir())
-            return junto + QLatin1Char('/');
+        const QDir programa(QCoreApplication::applicationDirPath());
+        const QString nombre = QDir::cleanPath(carpeta).section(QLatin1Char('/'), -1);
+        for (const QString &dir : {programa.filePath(nombre),
+                                   QDir::cleanPath(programa.filePath(QStringLiteral(
+                                       NUBLERIO_DATOS_DESDE_PROGRAMA "/") + nombre))}) {
+            if (QFileInfo(dir).isDir())
+                return dir + QLatin1Char('/');
+        }
     }
     return carpeta;
 }

@@ -11,8 +11,9 @@
 #include <QString>
 #include <functional>
 
-// The folder `carpeta` (relative to the current folder, as "./Fondos/"), or the one of the
-// same name beside the program when the current folder has none.
+// The folder `carpeta` (relative to the current folder, as "./Fondos/"); when the current
+// folder has none, the one of the same name beside the program, then the one in the
+// installed data folder (NUBLERIO_DATOS_DESDE_PROGRAMA, relative to the program).
 QString resolverCarpeta(const QString &carpeta);
 
 // Full path of `nombre` inside `carpeta`, matching the name regardless of letter case;

@@ -6,8 +6,8 @@ build=$1 captura=$2 artefactos=$3
 prefijo=$(mktemp -d)
 trap 'rm -rf "$prefijo"' EXIT
 cmake --install "$build" --prefix "$prefijo" >/dev/null
-for f in bin/nublerio lib/nublerio/Fondos/casa1.jpg lib/nublerio/Malos/zombi1Dere.gif \
-         share/applications/nublerio.desktop share/icons/hicolor/32x32/apps/nublerio.png; do
+for f in games/nublerio share/games/nublerio/Fondos/casa1.jpg share/games/nublerio/Malos/zombi1Dere.gif \
+         share/applications/com.zarpolinjuegos.nublerio.desktop share/icons/hicolor/32x32/apps/nublerio.png; do
   [ -e "$prefijo/$f" ] || { echo "FALLO: no se instala $f" >&2; exit 1; }
 done
-bash "$(dirname "$0")/jugar_en_x.sh" "$prefijo" "$captura" "$artefactos" instalado
+bash "$(dirname "$0")/jugar_en_x.sh" "$prefijo/games/nublerio" "$captura" "$artefactos" instalado

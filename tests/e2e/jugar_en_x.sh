@@ -3,13 +3,17 @@
 # X display, driven with real key presses and mouse clicks from the menu to the ending, and
 # once more to leave with Escape. Screenshots of every screen are left in the artifacts folder.
 #   jugar_en_x.sh RUN_DIR CAPTURA ARTEFACTOS
-#   jugar_en_x.sh PREFIJO CAPTURA ARTEFACTOS instalado
-# The second form starts an installed copy from an empty folder: the pictures must be found
-# beside the program, and the saved game must land in the current folder.
+#   jugar_en_x.sh PROGRAMA CAPTURA ARTEFACTOS instalado
+# The second form starts an installed program from an empty folder: it must find its
+# pictures in the installed data folder, and the saved game must land in the current folder.
 set -euo pipefail
 run_dir=$1 captura=$2 artefactos=$3 modo=${4:-}
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "sin Xvfb o xdotool"; exit 77; }
 export QT_QPA_PLATFORM=xcb
+# Window titles have accents ("Menú Principal"). Started under the C locale, the program
+# writes the title property that xdotool searches in another charset and no search matches
+# (a desktop reads the UTF-8 one and shows it right), so the program and xdotool run in UTF-8.
+export LC_ALL=C.UTF-8
 unset WAYLAND_DISPLAY
 mkdir -p "$artefactos"
 rm -f "$artefactos"/*.png
@@ -65,7 +69,7 @@ orden() {  # types an order into the command box of the game window and presses 
 sin_avisos() { ! xdotool search --onlyvisible --name '^Aviso$' >/dev/null 2>&1 || fallo "mensaje de aviso en pantalla"; }
 arrancar() {
   if [ "$modo" = instalado ]; then
-    (cd "$trabajo" && exec "$run_dir/bin/nublerio") &
+    (cd "$trabajo" && exec "$run_dir") &
   else
     cp -r "$run_dir/nublerio" "$run_dir/Fondos" "$run_dir/Malos" "$trabajo/"
     (cd "$trabajo" && exec ./nublerio) &

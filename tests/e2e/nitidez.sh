@@ -7,6 +7,8 @@ set -euo pipefail
 run_dir=$1 captura=$2 artefactos=$3
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "sin Xvfb o xdotool"; exit 77; }
 export QT_QPA_PLATFORM=xcb
+# Accented window titles reach xdotool whole only from a UTF-8 program.
+export LC_ALL=C.UTF-8
 unset WAYLAND_DISPLAY QT_SCALE_FACTOR
 mkdir -p "$artefactos"
 trabajo=$(mktemp -d)

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# The command line of the real program: --help, --version and a bad option, their output and
+# exit status. Run with no display at all, so any attempt to open a window fails the case.
+#   opciones.sh PROGRAMA VERSION
+set -uo pipefail
+export LC_ALL=C.UTF-8
+programa=$1 version=$2
+trabajo=$(mktemp -d)
+trap 'rm -rf "$trabajo"' EXIT
+fallos=0
+
+# caso NAME STATUS STDOUT-PATTERN STDERR-PATTERN ARGS...   (patterns are grep -E; "" = empty)
+caso() {
+  local nombre=$1 estado=$2 salida=$3 errores=$4 obtenido
+  shift 4
+  env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb \
+    "$programa" "$@" >"$trabajo/salida" 2>"$trabajo/errores"
+  obtenido=$?
+  local mal=()
+  [ "$obtenido" -eq "$estado" ] || mal+=("estado $obtenido, se esperaba $estado")
+  for canal in salida errores; do
+    local patron=${!canal}
+    if [ -z "$patron" ]; then
+      [ ! -s "$trabajo/$canal" ] || mal+=("$canal no vacía")
+    else
+      grep -Eq -- "$patron" "$trabajo/$canal" || mal+=("$canal sin «$patron»")
+    fi
+  done
+  if [ ${#mal[@]} -gt 0 ]; then
+    echo "FALLO: $nombre: ${mal[*]}" >&2
+    sed 's/^/  salida: /' "$trabajo/salida" >&2
+    sed 's/^/  errores: /' "$trabajo/errores" >&2
+    fallos=$((fallos + 1))
+  else
+    echo "bien: $nombre"
+  fi
+}
+
+uso='^Uso: nublerio \[OPCIÓN\]'
+caso "--help"                0 "$uso" ""   --help
+caso "-h"                    0 "$uso" ""   -h
+caso "--version"             0 "^nublerio \(Nublerio en \"La Zurrumbla\"\) ${version//./\\.}\$" "" --version
+caso "opción desconocida"    2 "" "^nublerio: opción no reconocida: «--jugar»\$" --jugar
+caso "uso tras el error"     2 "" "$uso" --jugar
+caso "opción corta desconocida" 2 "" "«-x»" -x
+caso "argumento de más"      2 "" "^nublerio: sobra el argumento «partida\.pit»\$" partida.pit
+
+# A help that cannot be written is a failure, as with GNU programs.
+env -u DISPLAY QT_QPA_PLATFORM=xcb "$programa" --help >/dev/full 2>/dev/null
+[ $? -eq 1 ] || { echo "FALLO: --help con la salida llena no termina con estado 1" >&2; fallos=$((fallos + 1)); }
+
+[ "$fallos" -eq 0 ] || exit 1
+echo "línea de órdenes: bien"
