@@ -9,12 +9,7 @@
 set -euo pipefail
 run_dir=$1 captura=$2 artefactos=$3 modo=${4:-}
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "sin Xvfb o xdotool"; exit 77; }
-export QT_QPA_PLATFORM=xcb
-# Window titles have accents ("Menú Principal"). Started under the C locale, the program
-# writes the title property that xdotool searches in another charset and no search matches
-# (a desktop reads the UTF-8 one and shows it right), so the program and xdotool run in UTF-8.
-export LC_ALL=C.UTF-8
-unset WAYLAND_DISPLAY
+source "$(dirname "$0")/pantalla.sh"
 mkdir -p "$artefactos"
 rm -f "$artefactos"/*.png
 trabajo=$(mktemp -d)
@@ -27,11 +22,7 @@ limpiar() {
 }
 trap limpiar EXIT
 
-exec 5> "$trabajo/display"
-Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$trabajo/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$trabajo/display")"
+pantalla_virtual 1024x768 "$trabajo"
 
 fallo() { echo "FALLO: $*" >&2; "$captura" "$artefactos/fallo.png" || true; exit 1; }
 ventana() {  # waits for a visible window whose title matches exactly; prints its id

@@ -6,10 +6,8 @@
 set -euo pipefail
 run_dir=$1 captura=$2 artefactos=$3
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "sin Xvfb o xdotool"; exit 77; }
-export QT_QPA_PLATFORM=xcb
-# Accented window titles reach xdotool whole only from a UTF-8 program.
-export LC_ALL=C.UTF-8
-unset WAYLAND_DISPLAY QT_SCALE_FACTOR
+source "$(dirname "$0")/pantalla.sh"
+unset QT_SCALE_FACTOR
 mkdir -p "$artefactos"
 trabajo=$(mktemp -d)
 xvfb_pid=""
@@ -21,11 +19,7 @@ limpiar() {
 }
 trap limpiar EXIT
 
-exec 5> "$trabajo/display"
-Xvfb -displayfd 5 -screen 0 1600x1200x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$trabajo/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$trabajo/display")"
+pantalla_virtual 1600x1200 "$trabajo"
 cp -r "$run_dir/nublerio" "$run_dir/Fondos" "$run_dir/Malos" "$trabajo/"
 
 fallo() { echo "FALLO: $*" >&2; exit 1; }

@@ -12,10 +12,9 @@ done
 lanzador=/usr/libexec/at-spi-bus-launcher
 [ -x "$lanzador" ] || { echo "falta $lanzador"; exit 77; }
 
-# The same words whatever the machine's locale: accents must reach xdotool and Orca whole.
-export LANG=C.UTF-8 LC_ALL=C.UTF-8
-export QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY QT_SCALE_FACTOR QT_LINUX_ACCESSIBILITY_ALWAYS_ON
+source "$(dirname "$0")/pantalla.sh"
+# Accessibility switches on because a screen reader asks for it, as on a desktop.
+unset QT_SCALE_FACTOR QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 mkdir -p "$artefactos"
 trabajo=$(mktemp -d)
 export HOME=$trabajo/casa XDG_RUNTIME_DIR=$trabajo/run XDG_CONFIG_HOME=$trabajo/casa/.config
@@ -41,11 +40,8 @@ fallo() {
   exit 1
 }
 
-exec 5> "$trabajo/display"
-Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$trabajo/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$trabajo/display")"
+pantalla_virtual 1024x768 "$trabajo"
+pids+=("$xvfb_pid")
 
 # A desktop session as a blind player has it: a session bus, the accessibility bus, a
 # window manager, and Orca speaking into its log (through a terminal, so that each line
