@@ -72,13 +72,12 @@ bool Anunciador::eventFilter(QObject *objeto, QEvent *evento)
 
 void Anunciador::emitir()
 {
-    QString texto = std::exchange(pendiente_, QString());
+    const QString texto = std::exchange(pendiente_, QString());
     if (texto.isEmpty() || !window()->isVisible())
         return;
-    ultimo_ = std::move(texto);
     // Hidden and shown again: a notification is spoken when it appears, even with the
     // same text as the last one.
     hide();
-    setAccessibleName(ultimo_);
+    setAccessibleName(texto);
     show();
 }

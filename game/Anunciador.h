@@ -15,9 +15,6 @@ public:
     // call before then replaces the first. An empty text says nothing.
     void anunciar(const QString &texto);
 
-    // The last text handed to the screen reader, for tests.
-    const QString &ultimo() const { return ultimo_; }
-
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
@@ -25,7 +22,6 @@ private:
     void emitir();
 
     QString pendiente_;
-    QString ultimo_;
 };
 
 // Screen-reader roles of the game's own widgets: the announcer is a notification, and

@@ -23,3 +23,11 @@ QIcon EstiloDelJuego::standardIcon(StandardPixmap icono, const QStyleOption *opc
         p.drawPolygon(QPolygonF({{0, 1}, {8, 1}, {4, 7}}));
     return QIcon(flecha);
 }
+
+int EstiloDelJuego::styleHint(StyleHint pista, const QStyleOption *opcion, const QWidget *widget,
+                              QStyleHintReturn *retorno) const
+{
+    if (pista == SH_UnderlineShortcut)
+        return 0;
+    return QProxyStyle::styleHint(pista, opcion, widget, retorno);
+}

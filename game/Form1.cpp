@@ -58,6 +58,19 @@ CajaImagen *cajaImagen(QWidget *padre, const char *nombre, const QString &accesi
     return c;
 }
 
+// The icons and enemies, the room each belongs to, and the name it goes by there.
+struct Figura {
+    CajaImagen *Form1::*caja;
+    int sala;
+    const char *nombre;
+};
+constexpr Figura Figuras[] = {
+    {&Form1::Libro, 7, "Diario"},
+    {&Form1::Pistolita, 3, "Pistola"},
+    {&Form1::Zombi1, 2, "Zombi"},
+    {&Form1::Zombi2, 5, "Fantasma"},
+};
+
 }  // namespace
 
 CajaImagen::CajaImagen(QWidget *padre) : QLabel(padre)
@@ -187,14 +200,11 @@ Form1::Form1(Juego &j) : Ventana(j, Titulo, 9630, 7800)
     connect(Image1, &CajaImagen::ratonMovido, this,
             [this](QPointF p) { Label1->setText(nombreZona(pantalla, p.x(), p.y())); });
     // Icons and enemies name themselves only in their own room.
-    const auto nombraEn = [this](CajaImagen *c, int sala, const QString &nombre) {
-        connect(c, &CajaImagen::ratonMovido, this,
-                [this, sala, nombre] { Label1->setText(pantalla == sala ? nombre : QString()); });
-    };
-    nombraEn(Libro, 7, QStringLiteral("Diario"));
-    nombraEn(Pistolita, 3, QStringLiteral("Pistola"));
-    nombraEn(Zombi1, 2, QStringLiteral("Zombi"));
-    nombraEn(Zombi2, 5, QStringLiteral("Fantasma"));
+    for (const Figura &f : Figuras) {
+        const QString nombre = QString::fromUtf8(f.nombre);
+        connect(this->*f.caja, &CajaImagen::ratonMovido, this,
+                [this, sala = f.sala, nombre] { Label1->setText(pantalla == sala ? nombre : QString()); });
+    }
 }
 
 void Form1::Load()
@@ -252,11 +262,9 @@ QString Form1::cosasDeLaSala() const
     if (nombres.isEmpty())
         return {};
     // As under the mouse: an icon or enemy counts in its own room while it is there.
-    const std::pair<const CajaImagen *, int> figuras[] = {
-        {Pistolita, 3}, {Zombi1, 2}, {Zombi2, 5}, {Libro, 7}};
-    for (const auto &[caja, sala] : figuras)
-        if (pantalla == sala && !caja->isHidden())
-            nombres << caja->accessibleName();
+    for (const Figura &f : Figuras)
+        if (pantalla == f.sala && !(this->*f.caja)->isHidden())
+            nombres << QString::fromUtf8(f.nombre);
     return QStringLiteral("En esta sala: ") + nombres.join(QStringLiteral(", ")) + u'.';
 }
 

@@ -18,7 +18,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
@@ -45,16 +44,6 @@ QMenu *menuDe(QMenuBar *barra, const char *nombre, const QString &texto)
 
 }  // namespace
 
-int EstiloSinSubrayado::styleHint(StyleHint pista, const QStyleOption *opcion, const QWidget *widget,
-                                  QStyleHintReturn *retorno) const
-{
-    // Letters are underlined only while the keyboard works the menu bar, so the menu looks
-    // as it always has to a player who uses the mouse.
-    if (pista == SH_UnderlineShortcut)
-        return 0;
-    return QProxyStyle::styleHint(pista, opcion, widget, retorno);
-}
-
 Menu::Menu(Juego &j) : Ventana(j, QStringLiteral("Menú Principal"), 2820, 2250)
 {
     setObjectName(QStringLiteral("Menu"));
@@ -62,8 +51,8 @@ Menu::Menu(Juego &j) : Ventana(j, QStringLiteral("Menú Principal"), 2820, 2250)
     barra = new QMenuBar(this);
     barra->setObjectName(QStringLiteral("barra"));
     barra->setNativeMenuBar(false);
-    // Each menu and item has its letter for Alt and the keyboard; the underline shows
-    // only while the keyboard is in the menu bar (see EstiloSinSubrayado).
+    // Each menu and item has its letter for Alt and the keyboard (not underlined: see
+    // EstiloDelJuego).
     menuJuego = menuDe(barra, "Juego", QStringLiteral("&Juego"));
     Ayuda = elemento(menuJuego, "Ayuda", QStringLiteral("&Ayuda"));
     salirda = elemento(menuJuego, "salirda", QStringLiteral("&Salir"));
@@ -73,11 +62,6 @@ Menu::Menu(Juego &j) : Ventana(j, QStringLiteral("Menú Principal"), 2820, 2250)
     menuPartida = menuDe(barra, "Partida", QStringLiteral("&Partida"));
     CargarPartida = elemento(menuPartida, "CargarPartida", QStringLiteral("&Cargar Partida"));
     GuardarPartida = elemento(menuPartida, "GuardarPartida", QStringLiteral("&Guardar Partida"));
-    // Owned by the window and so deleted after the menus that use it.
-    auto *estilo = new EstiloSinSubrayado;
-    estilo->setParent(this);
-    for (QWidget *w : std::initializer_list<QWidget *>{barra, menuJuego, menuInfo, menuPartida})
-        w->setStyle(estilo);
     // F10 opens the menu bar, as in other desktop programs; plain Alt already does.
     auto *f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
     f10->setObjectName(QStringLiteral("F10"));

@@ -3,19 +3,11 @@
 // nothing of its own; saving and loading read and write the game window's state.
 #include "game/Ventana.h"
 
-#include <QProxyStyle>
-
 class QAction;
 class QLabel;
 class QMenu;
 class QMenuBar;
 class QPushButton;
-
-class EstiloSinSubrayado : public QProxyStyle {
-public:
-    int styleHint(StyleHint pista, const QStyleOption *opcion, const QWidget *widget,
-                  QStyleHintReturn *retorno) const override;
-};
 
 class Menu : public Ventana {
     Q_OBJECT

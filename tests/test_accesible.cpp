@@ -245,6 +245,16 @@ private slots:
         }
         m.mostrar();
         QVERIFY(QTest::qWaitForWindowActive(&m));
+        // The letters leave no mark: the bar looks as it did with plain captions.
+        const QImage conLetras = m.barra->grab().toImage();
+        QStringList titulos;
+        for (QAction *a : m.barra->actions()) {
+            titulos << a->text();
+            a->setText(QString(a->text()).remove(u'&'));
+        }
+        QCOMPARE(m.barra->grab().toImage(), conLetras);
+        for (qsizetype i = 0; i < titulos.size(); ++i)
+            m.barra->actions()[i]->setText(titulos[i]);
         // F10 opens the first menu on its first item, with the keyboard in the bar.
         QTest::keyClick(&m, Qt::Key_F10);
         QCOMPARE(m.barra->activeAction(), m.menuJuego->menuAction());

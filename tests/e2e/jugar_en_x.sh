@@ -12,22 +12,10 @@ command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "sin Xvfb 
 source "$(dirname "$0")/pantalla.sh"
 mkdir -p "$artefactos"
 rm -f "$artefactos"/*.png
-trabajo=$(mktemp -d)
-xvfb_pid=""
-juego_pid=""
-limpiar() {
-  [ -n "$juego_pid" ] && kill "$juego_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$trabajo"
-}
-trap limpiar EXIT
 
-pantalla_virtual 1024x768 "$trabajo"
+pantalla_virtual 1024x768
 
 fallo() { echo "FALLO: $*" >&2; "$captura" "$artefactos/fallo.png" || true; exit 1; }
-ventana() {  # waits for a visible window whose title matches exactly; prints its id
-  timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n1 || fallo "no aparece la ventana «$1»"
-}
 otra_ventana() {  # like ventana, but a different window from $2 (the game window and the
                  # creature's share their title)
   local id

@@ -9,23 +9,11 @@ command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "sin Xvfb 
 source "$(dirname "$0")/pantalla.sh"
 unset QT_SCALE_FACTOR
 mkdir -p "$artefactos"
-trabajo=$(mktemp -d)
-xvfb_pid=""
-juego_pid=""
-limpiar() {
-  [ -n "$juego_pid" ] && kill "$juego_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$trabajo"
-}
-trap limpiar EXIT
 
-pantalla_virtual 1600x1200 "$trabajo"
+pantalla_virtual 1600x1200
 cp -r "$run_dir/nublerio" "$run_dir/Fondos" "$run_dir/Malos" "$trabajo/"
 
 fallo() { echo "FALLO: $*" >&2; exit 1; }
-ventana() {
-  timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n1 || fallo "no aparece la ventana «$1»"
-}
 
 # Plays to the first room at `escala`; leaves its screenshot as sala1-<escala>x.png and
 # the corner of the game window on the screen in X and Y.

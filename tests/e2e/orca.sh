@@ -16,23 +16,18 @@ source "$(dirname "$0")/pantalla.sh"
 # Accessibility switches on because a screen reader asks for it, as on a desktop.
 unset QT_SCALE_FACTOR QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 mkdir -p "$artefactos"
-trabajo=$(mktemp -d)
 export HOME=$trabajo/casa XDG_RUNTIME_DIR=$trabajo/run XDG_CONFIG_HOME=$trabajo/casa/.config
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$trabajo/juego" "$trabajo/prefs"
 chmod 700 "$XDG_RUNTIME_DIR"
 log=$artefactos/orca.log
 : > "$log"
 pids=()
-juego_pid=""
-limpiar() {
-  [ -n "$juego_pid" ] && kill "$juego_pid" 2>/dev/null || true
+limpiar_mas() {
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
   pkill -f -- "-u $trabajo/prefs" 2>/dev/null || true
   [ -n "${DBUS_SESSION_BUS_PID:-}" ] && kill "$DBUS_SESSION_BUS_PID" 2>/dev/null || true
   grep -a "SPEECH OUTPUT" "$log" | sed "s/.*SPEECH OUTPUT: //" > "$artefactos/habla.txt" || true
-  rm -rf "$trabajo"
 }
-trap limpiar EXIT
 fallo() {
   echo "FALLO: $*" >&2
   echo "--- lo último que dijo Orca:" >&2
@@ -40,8 +35,7 @@ fallo() {
   exit 1
 }
 
-pantalla_virtual 1024x768 "$trabajo"
-pids+=("$xvfb_pid")
+pantalla_virtual 1024x768
 
 # A desktop session as a blind player has it: a session bus, the accessibility bus, a
 # window manager, and Orca speaking into its log (through a terminal, so that each line
