@@ -1,4 +1,4 @@
-#include "game/Zonas.h"
+#include "core/Zonas.h"
 
 #include <array>
 #include <vector>
@@ -75,11 +75,11 @@ const std::vector<Zona> &zonasDeSala(int pantalla)
     return pantalla >= 1 && pantalla <= 8 ? zonas[pantalla - 1] : ninguna;
 }
 
-QString nombreZona(int pantalla, double x, double y)
+std::string nombreZona(int pantalla, double x, double y)
 {
-    QString nombre;
+    const char *nombre = "";
     for (const Zona &z : zonasDeSala(pantalla))
         if (z.x1 <= x && x <= z.x2 && z.y1 <= y && y <= z.y2)
-            nombre = QString::fromUtf8(z.nombre);
+            nombre = z.nombre;
     return nombre;
 }

@@ -1,5 +1,5 @@
 // The living room upstairs. Its pictures describe two of the safe's symbols.
-#include "game/Ordenes.h"
+#include "core/Ordenes.h"
 
 const TablaOrdenes &ordenesSala4()
 {

@@ -1,5 +1,5 @@
 // The back hall. The way back hides the zombie whatever its flag: it is dead by then.
-#include "game/Ordenes.h"
+#include "core/Ordenes.h"
 
 const TablaOrdenes &ordenesSala6()
 {

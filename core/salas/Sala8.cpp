@@ -1,5 +1,5 @@
 // The bathroom. The door comes first, so any order with "PUERTA" leaves the room.
-#include "game/Ordenes.h"
+#include "core/Ordenes.h"
 
 const TablaOrdenes &ordenesSala8()
 {

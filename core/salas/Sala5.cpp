@@ -1,5 +1,5 @@
 // The upper hall: the ghost and the safe. The safe is refused while the ghost lives.
-#include "game/Ordenes.h"
+#include "core/Ordenes.h"
 
 const TablaOrdenes &ordenesSala5()
 {

@@ -1,9 +1,9 @@
-#include "game/Paseo.h"
+#include "core/Paseo.h"
 
 const Paseo paseoZombi{20, 40, 7080, "zombi2Izqui.gif", "zombi2Dere.gif"};
 const Paseo paseoFantasma{40, 80, 3600, "zombi1Izqui.gif", "zombi1Dere.gif"};
 
-Paso darPaso(const Paseo &p, qint16 pasos, int left)
+Paso darPaso(const Paseo &p, std::int16_t pasos, int left)
 {
     // The three tests run one after another on the updated counter, so the tick at the
     // end of a leg both turns and steps back (and the last one goes home).

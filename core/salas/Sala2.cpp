@@ -1,6 +1,6 @@
 // The hall where the zombie walks. Each way out hides it and stops its timer; the kill
 // leaves the timer running, and its next tick stops it.
-#include "game/Ordenes.h"
+#include "core/Ordenes.h"
 
 const TablaOrdenes &ordenesSala2()
 {

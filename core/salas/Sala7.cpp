@@ -1,5 +1,5 @@
 // The bedroom with the diary. Taking it again only repeats the lines.
-#include "game/Ordenes.h"
+#include "core/Ordenes.h"
 
 const TablaOrdenes &ordenesSala7()
 {

@@ -1,5 +1,5 @@
 // The entrance hall: the locked front door and two pictures whose drawings are safe symbols.
-#include "game/Ordenes.h"
+#include "core/Ordenes.h"
 
 const TablaOrdenes &ordenesSala1()
 {

@@ -1,5 +1,5 @@
 // The kitchen. Any order with "PISTOLA" lands here, so looking at the pistol takes it.
-#include "game/Ordenes.h"
+#include "core/Ordenes.h"
 
 const TablaOrdenes &ordenesSala3()
 {

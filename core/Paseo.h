@@ -1,7 +1,7 @@
 #pragma once
 // The walk of an enemy, one tick at a time: a pure function of the shared step counter
 // and the sprite's left edge (in twips).
-#include <QtGlobal>
+#include <cstdint>
 
 struct Paseo {
     int ultimoIzquierda;  // last counter value of the leftward walk
@@ -20,9 +20,9 @@ constexpr int PasoTwips = 50;
 enum class Mirada { SinCambio, Izquierda, Derecha };
 
 struct Paso {
-    qint16 pasos;
+    std::int16_t pasos;
     int left;
     Mirada mirada;  // the picture to show after the tick; SinCambio when it did not move
 };
 
-Paso darPaso(const Paseo &paseo, qint16 pasos, int left);
+Paso darPaso(const Paseo &paseo, std::int16_t pasos, int left);

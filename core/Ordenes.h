@@ -5,9 +5,8 @@
 //
 //   {{"PISTOLA"}, {&EstadoJuego::Pistola},
 //    {limpiar(), responder({"Que pena que la pistola no tenga balas ..."})}},
-#include "game/Estado.h"
+#include "core/Estado.h"
 
-#include <QString>
 #include <vector>
 
 enum class Imagen { Zombi1, Zombi2, Pistolita, Libro };
@@ -84,7 +83,7 @@ constexpr Bandera Pistola = &EstadoJuego::Pistola;
 const TablaOrdenes &ordenesSala(int pantalla);
 const TablaOrdenes &ordenesGenerales();
 
-// One table per room, each in its own file under game/salas/.
+// One table per room, each in its own file under core/salas/.
 const TablaOrdenes &ordenesSala1();
 const TablaOrdenes &ordenesSala2();
 const TablaOrdenes &ordenesSala3();

@@ -1,5 +1,5 @@
 // Orders that work in every room, tried after the room's own, and the random replies.
-#include "game/Ordenes.h"
+#include "core/Ordenes.h"
 
 const TablaOrdenes &ordenesGenerales()
 {

@@ -1,0 +1,172 @@
+#pragma once
+// The rule book: the whole game with no screen, no file and no clock in it. A front end
+// sends one event at a time (an order, a button, a close box, a clock tick) and draws the
+// update it gets back; between events it reads what to show from here.
+//
+//   Aventura juego(entorno);
+//   dibujar(juego.iniciar());                        // the main menu
+//   dibujar(juego.pulsar(IdVentana::Menu, "Command1"));  // "Juego": into the house
+//   dibujar(juego.orden("coger pistola"));
+#include "core/Estado.h"
+#include "core/Ordenes.h"
+#include "core/Paseo.h"
+#include "core/Ventanas.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct Mensaje {
+    std::string texto;
+    std::string titulo;
+    bool exclamacion = false;  // the exclamation icon; no icon otherwise
+    bool operator==(const Mensaje &) const = default;
+};
+
+struct ResultadoGuardado {
+    bool bien = false;            // written and read back whole
+    bool anteriorIntacta = true;  // on failure: the previous save, or its absence, is as it was
+    std::string fichero;          // the file written, or tried
+    std::string carpeta;          // where, as the player knows the place
+};
+
+// What the rule book asks of the world around it. Each front end gives its own.
+class Entorno {
+public:
+    virtual ~Entorno() = default;
+    // A fresh 32-bit draw for each random reply.
+    virtual std::uint32_t sorteo() = 0;
+    // The saved game's bytes; nullopt when there is none or it cannot be read.
+    virtual std::optional<std::string> leerPartida() = 0;
+    virtual ResultadoGuardado escribirPartida(std::string_view bytes) = 0;
+    // Whether the room picture `fichero` can be shown. A load whose room cannot be shown
+    // changes nothing.
+    virtual bool hayFondo(std::string_view fichero)
+    {
+        (void)fichero;
+        return true;
+    }
+};
+
+// What one event changed.
+struct Actualizacion {
+    bool limpiar = false;              // the order box and the reply list were emptied,
+    std::vector<std::string> lineas;   // then these lines were added to the list
+    std::string fondo;                 // the room picture to show now; empty: unchanged
+    bool anunciarSala = false;         // the player is in a room anew: say what is in it
+    bool figuras = false;              // an icon, enemy or enemy clock may have changed
+    std::optional<IdVentana> ventana;  // the window handed over to, now the only one shown
+    bool pagina = false;               // the diary shows another page
+    std::vector<Mensaje> mensajes;     // message boxes, in order, each closed with OK
+    std::optional<int> fin;            // the program ends now with this status
+
+    bool vacia() const
+    {
+        return !limpiar && lineas.empty() && fondo.empty() && !anunciarSala && !figuras && !ventana &&
+               !pagina && mensajes.empty() && !fin;
+    }
+};
+
+// An icon or enemy of the game window, the room it belongs to and the name it goes by.
+struct Figura {
+    Imagen imagen;
+    int sala;
+    const char *nombre;
+};
+inline constexpr Figura Figuras[] = {
+    {Imagen::Libro, 7, "Diario"},
+    {Imagen::Pistolita, 3, "Pistola"},
+    {Imagen::Zombi1, 2, "Zombi"},
+    {Imagen::Zombi2, 5, "Fantasma"},
+};
+
+class Aventura {
+public:
+    explicit Aventura(Entorno &entorno);
+
+    // Program start: the game window loads hidden, the main menu shows, room 1.
+    Actualizacion iniciar();
+    // Enter in the order box, with what it holds.
+    Actualizacion orden(std::string_view texto);
+    // Escape in the order box.
+    Actualizacion escape();
+    // A button or menu item, by its name in the window (fichaVentana). A button that is
+    // hidden now, or a name the window does not have, does nothing.
+    Actualizacion pulsar(IdVentana ventana, std::string_view control);
+    // A window's close box: what the window does, then it is unloaded.
+    Actualizacion cerrar(IdVentana ventana);
+    // One tick of an enemy's clock.
+    Actualizacion tic(Reloj reloj);
+
+    // The state, which the saved game holds. Front ends read it; tests may set it.
+    EstadoJuego estado;
+
+    IdVentana ventana() const { return ventana_; }
+    bool cargada(IdVentana v) const { return cargadas_[std::size_t(v)]; }
+    // The reply list, line by line.
+    const std::vector<std::string> &lista() const { return lista_; }
+    bool visible(Imagen i) const { return visibles_[std::size_t(i)]; }
+    bool activo(Reloj r) const { return activos_[std::size_t(r)]; }
+    // An enemy's left edge in twips, and the way it faces (the picture it shows).
+    int left(Imagen enemigo) const;
+    Mirada mirada(Imagen enemigo) const;
+    // The file of the sprite an enemy shows now, in the folder of sprites.
+    const char *sprite(Imagen enemigo) const;
+
+    // The names a sighted player finds under the mouse in this room, icons and enemies
+    // included: "En esta sala: Puerta, Pasillo, ..."; empty outside rooms 1 to 8.
+    std::string cosasDeLaSala() const;
+    // The name under the pointer over an icon or enemy: its own in its room, else empty.
+    std::string nombreFigura(Imagen i) const;
+    // The picture of the current room, as the interpreter names it; empty outside 1 to 8.
+    std::string fondoActual() const;
+
+    // The diary's page (1 to 7) and its texts: the heading, then the lines.
+    int pagina() const { return pagina_; }
+    std::vector<std::string> textosVentana(IdVentana v) const;
+    // The buttons a window shows now, in tab order.
+    std::vector<Control> botones(IdVentana v) const;
+    bool botonVisible(IdVentana v, std::string_view control) const;
+    // Buttons of the safe's combination pressed in a row so far, 0 to 5. Never reset, so an
+    // entry can be finished on a later visit.
+    int bien() const { return bien_; }
+
+    // Makes icons, sprites and enemy clocks agree with the room and the flags.
+    void VerObjetos(Actualizacion &u);
+
+private:
+    void Limpiar(Actualizacion &u);
+    void EscribirLinea(Actualizacion &u, std::string linea);
+    bool probar(Actualizacion &u, const TablaOrdenes &tabla, std::string_view normalizada);
+    void ejecutar(Actualizacion &u, const Efecto &efecto);
+    void respuestaAzar(Actualizacion &u, Azar cual);
+    void Salir(Actualizacion &u, bool conPunto);
+    void pasarA(Actualizacion &u, IdVentana otra);
+    void cargarVentana(IdVentana v);
+    void mostrarImagen(Actualizacion &u, Imagen i, bool visible);
+    void ponerReloj(Actualizacion &u, Reloj r, bool activo);
+    void MostrarPagina();
+    void objetos(Actualizacion &u);
+    void guardar(Actualizacion &u);
+    void cargar(Actualizacion &u);
+
+    Entorno &entorno_;
+    IdVentana ventana_ = IdVentana::Form1;
+    std::array<bool, std::size(TodasLasVentanas)> cargadas_{};
+    std::vector<std::string> lista_;
+    std::array<bool, 4> visibles_{};
+    std::array<bool, 2> activos_{};
+    std::array<int, 2> left_;
+    std::array<Mirada, 2> mirada_ = {Mirada::Izquierda, Mirada::Derecha};
+    int pagina_ = 1;
+    bool siguiente_ = true;   // "Siguiente página" shown
+    bool anterior_ = false;   // "Anterior página" shown
+    int bien_ = 0;
+};
+
+// The message texts of the saved game, for front ends that report on their own.
+extern const char *const MensajeNoSeCarga;
+std::string mensajeGuardado(const ResultadoGuardado &r);

@@ -1,0 +1,74 @@
+#pragma once
+// The windows of the game as data: each one's name, title, texts and buttons in tab order,
+// and what the diary, the creature and the safe hold. Every front end shows them from here.
+#include <optional>
+#include <string_view>
+#include <vector>
+
+enum class IdVentana { Form1, Menu, LibroAbierto, Bicharraco, CajaFuerte, Intro, PutaAyuda, Acercade, Final };
+
+inline constexpr IdVentana TodasLasVentanas[] = {
+    IdVentana::Form1,  IdVentana::Menu,      IdVentana::LibroAbierto,
+    IdVentana::Bicharraco, IdVentana::CajaFuerte, IdVentana::Intro,
+    IdVentana::PutaAyuda, IdVentana::Acercade, IdVentana::Final,
+};
+
+struct Control {
+    const char *nombre;  // the control's name in the window (Command1, Pegarle, CargarPartida...)
+    const char *texto;   // its caption, UTF-8
+    char letra = 0;      // the menu item's keyboard letter, the first one in the caption
+};
+
+struct FichaVentana {
+    IdVentana id;
+    const char *nombre;                // Form1, Menu, LibroAbierto...
+    const char *titulo;
+    const char *descripcion;           // what its picture shows, for those who cannot see it
+    std::vector<Control> textos;       // its fixed texts, top to bottom
+    std::vector<Control> botones;      // its buttons (and menu items), in tab order
+};
+
+const FichaVentana &fichaVentana(IdVentana id);
+std::optional<IdVentana> ventanaPorNombre(std::string_view nombre);
+
+// The diary. What a page does to the page buttons before its text is written: these changes
+// are the only bounds of the book, the buttons never test the page number themselves.
+enum class CambioBoton { Ninguno, OcultarAnterior, MostrarAnterior, MostrarSiguiente, OcultarSiguiente };
+
+struct Pagina {
+    const char *cabecera;
+    std::vector<const char *> lineas;  // at most 14, each at most 42 characters
+    CambioBoton cambio;
+};
+
+inline constexpr int PaginasDiario = 7;
+const Pagina &paginaDiario(int pagina);  // 1 to 7
+
+// The creature: the question, then its five answers.
+struct Eleccion {
+    const char *nombre;
+    const char *texto;
+    std::vector<const char *> lineas;  // added to the reply list, which is not emptied
+    bool pega;                         // the one choice that knocks out a tooth
+};
+inline constexpr const char *PreguntaBicharraco =
+    "Te acercas al vater y te sale un bicho muy grande y con cara de imbecil... ¿Qué haces?";
+// Top to bottom, as they stand in the window.
+const std::vector<Eleccion> &eleccionesBicharraco();
+
+// The safe: each picture button and its place in the combination (0 when it has none).
+struct BotonDeCaja {
+    const char *nombre;
+    const char *texto;
+    int posicion;
+};
+inline constexpr int CajaAbierta = 5;
+// In tab order.
+const std::vector<BotonDeCaja> &botonesCaja();
+
+// The lock: the button at `posicion` moves `bien` on only from the step just before it, and
+// back to 0 otherwise, so a repeated first button starts the entry again too.
+inline int siguienteBien(int bien, int posicion)
+{
+    return posicion > 0 && bien == posicion - 1 ? posicion : 0;
+}
