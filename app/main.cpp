@@ -1,7 +1,7 @@
 #include "app/Opciones.h"
 #include "app/PrimerPintado.h"
-#include "game/Juego.h"
-#include "game/Plataforma.h"
+#include "desktop/Juego.h"
+#include "desktop/Plataforma.h"
 
 #include <QApplication>
 

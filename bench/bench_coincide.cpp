@@ -1,7 +1,7 @@
 // The matcher on a typical order and on long input, against a single upper-casing pass over
-// the same text; and how its time grows with the length of the input.
+// the same text by Qt; and how its time grows with the length of the input.
 #include "Proporcion.h"
-#include "game/Coincide.h"
+#include "core/Texto.h"
 
 #include <QString>
 
@@ -21,7 +21,7 @@ QString ordenLarga(qsizetype n)
 
 void BM_OrdenTipica(benchmark::State &estado)
 {
-    const QString patron = QStringLiteral("COGER DIARIO"), texto = QStringLiteral("coger el diario");
+    const std::string patron = "COGER DIARIO", texto = "coger el diario";
     for (auto _ : estado)
         benchmark::DoNotOptimize(Coincide(patron, texto));
 }
@@ -37,8 +37,8 @@ BENCHMARK(BM_BaseTipica);
 
 void BM_Coincide(benchmark::State &estado)
 {
-    const QString patron = QStringLiteral("LANZAR PISTOLA ZOMBI");
-    const QString texto = ordenLarga(estado.range(0));
+    const std::string patron = "LANZAR PISTOLA ZOMBI";
+    const std::string texto = ordenLarga(estado.range(0)).toStdString();
     for (auto _ : estado)
         benchmark::DoNotOptimize(Coincide(patron, texto));
     estado.SetComplexityN(estado.range(0));

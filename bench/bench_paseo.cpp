@@ -2,10 +2,10 @@
 // and the paint the event loop then does), as time per tick, as the share of one core the
 // walk takes at its timer period (counter cpu_share_percent), and as a ratio to a full
 // repaint of the same window measured in the same run.
-#include "game/Form1.h"
-#include "game/Juego.h"
-#include "game/Paseo.h"
-#include "game/Plataforma.h"
+#include "desktop/Form1.h"
+#include "desktop/Juego.h"
+#include "core/Paseo.h"
+#include "desktop/Plataforma.h"
 
 #include <QApplication>
 #include <QDir>
@@ -60,7 +60,7 @@ Form1 &ventanaEn(int sala)
     for (QWidget *w : mundo->juego->ventanasVisibles())
         if (w != &f)
             w->hide();
-    f.pantalla = qint16(sala);
+    f.estado().pantalla = qint16(sala);
     f.CambiarFondo(QString::fromLatin1(sala == 2 ? "casa2.jpg" : "arriba2.jpg"));
     f.show();
     f.VerObjetos();

@@ -136,6 +136,10 @@ public:
 
     // Makes icons, sprites and enemy clocks agree with the room and the flags.
     void VerObjetos(Actualizacion &u);
+    // Sets an icon or enemy, or an enemy clock, as it is: for tests that start from a
+    // given screen.
+    void ponerFigura(Imagen i, bool visible) { visibles_[std::size_t(i)] = visible; }
+    void ponerReloj(Reloj r, bool activo) { activos_[std::size_t(r)] = activo; }
 
 private:
     void Limpiar(Actualizacion &u);

@@ -1,23 +1,19 @@
-#include "screens/Acercade.h"
+#include "desktop/Acercade.h"
 
-#include "game/Fuentes.h"
-#include "game/Imagenes.h"
-#include "game/Juego.h"
-#include "game/Twips.h"
-#include "menu/Menu.h"
+#include "desktop/Fuentes.h"
+#include "desktop/Imagenes.h"
+#include "desktop/Juego.h"
+#include "desktop/Twips.h"
 
 #include <QLabel>
 #include <QPushButton>
 
-Acercade::Acercade(Juego &j) : Ventana(j, QStringLiteral("Sobre el autor"), 5475, 5610)
+Acercade::Acercade(Juego &j) : Ventana(j, IdVentana::Acercade, 5475, 5610)
 {
-    setObjectName(QStringLiteral("Acercade"));
     // The credits are painted, and a screen reader passes over one-word labels such as
     // the web address: both are told here, and read when the window opens.
-    setAccessibleDescription(QStringLiteral(
-        "Créditos: Nublerio en \"La Zurrumbla\", una aventura conversacional. Guion, dibujos y "
-        "programa: Zarpolin Juegos. Tecnología Chapuza de Pifiatron. Ningún zombi fue herido "
-        "durante el juego. www.zarpolinjuegos.com"));
+    const FichaVentana &ficha = fichaVentana(IdVentana::Acercade);
+    setAccessibleDescription(qs(ficha.descripcion));
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -27,25 +23,20 @@ Acercade::Acercade(Juego &j) : Ventana(j, QStringLiteral("Sobre el autor"), 5475
     // An image box is as large as its picture.
     Image1->setGeometry(QRect(QPoint(px(120), px(120)), creditos.deviceIndependentSize().toSize()));
 
-    Label1 = new QLabel(QStringLiteral("www.zarpolinjuegos.com"), this);
+    Label1 = new QLabel(qs(ficha.textos[0].texto), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(fuenteSansSerif(9.75));
     Label1->setGeometry(rectTwips(240, 3960, 4575, 255));
 
-    Label2 = new QLabel(QStringLiteral("Villanueva de la Serena (Badajoz)"), this);
+    Label2 = new QLabel(qs(ficha.textos[1].texto), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setFont(fuenteSansSerif(9.75));
     Label2->setGeometry(rectTwips(240, 4200, 4455, 255));
 
-    Command1 = new QPushButton(QStringLiteral("Volver"), this);
+    Command1 = new QPushButton(qs(ficha.botones[0].texto), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(rectTwips(240, 4920, 1095, 495));
-    connect(Command1, &QPushButton::clicked, this, [this] { pasarA(juego.menu()); });
+    connect(Command1, &QPushButton::clicked, this, [this] { pulsar("Command1"); });
     // Its one button has the keyboard from the start: Space presses it.
     Command1->setFocus();
-}
-
-void Acercade::Unload()
-{
-    pasarA(juego.menu());
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The about box: a picture with the credits and two lines about the maker.
-#include "game/Ventana.h"
+#include "desktop/Ventana.h"
 
 class QLabel;
 class QPushButton;
@@ -14,7 +14,4 @@ public:
     QLabel *Label1;  // the maker's web address
     QLabel *Label2;  // the author's town and province
     QPushButton *Command1;
-
-protected:
-    void Unload() override;
 };

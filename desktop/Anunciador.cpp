@@ -1,6 +1,6 @@
-#include "game/Anunciador.h"
+#include "desktop/Anunciador.h"
 
-#include "game/Ventana.h"
+#include "desktop/Ventana.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

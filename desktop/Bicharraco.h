@@ -1,7 +1,7 @@
 #pragma once
 // The creature in the toilet: five ways to face it. Each one hands back to the game window
 // and adds its lines to the reply list there; only hitting it changes the game.
-#include "game/Ventana.h"
+#include "desktop/Ventana.h"
 
 class QLabel;
 class QPushButton;
@@ -24,5 +24,5 @@ protected:
     void Unload() override;
 
 private:
-    void responder(const QStringList &lineas, bool pega);
+    void responder(const char *eleccion);
 };

@@ -1,79 +1,64 @@
-#include "screens/CajaFuerte.h"
+#include "desktop/CajaFuerte.h"
 
-#include "game/Form1.h"
-#include "game/Fuentes.h"
-#include "game/Juego.h"
-#include "game/Twips.h"
-#include "screens/Final.h"
+#include "desktop/Form1.h"
+#include "desktop/Fuentes.h"
+#include "desktop/Juego.h"
+#include "desktop/Twips.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 namespace {
 
-constexpr qint16 Abierta = 5;
-
-// The whole lock: the button at `posicion` of the combination (1 to 5; 0 for a button
-// outside it) moves `bien` on only from the step just before it, and back to 0 otherwise.
-// So a repeated first button starts the entry again too.
-qint16 siguienteBien(qint16 bien, int posicion)
-{
-    return posicion > 0 && bien == posicion - 1 ? qint16(posicion) : qint16(0);
-}
-
-struct BotonDeCaja {
+// Where each picture button stands, in the rule book's tab order; what it means is the
+// rule book's.
+struct Sitio {
     QPushButton *CajaFuerte::*boton;
-    const char *nombre;
-    const char *texto;
     int left, top;  // twips; every picture button is 975 by 495
-    int posicion;   // place in the combination, 0 when it has none
 };
-
-// In tab order.
-const BotonDeCaja Botones[] = {
-    {&CajaFuerte::Huella, "Huella", "Huella", 1440, 2520, 5},
-    {&CajaFuerte::Irreconocible, "Irreconocible", "¿?", 2640, 1920, 4},
-    {&CajaFuerte::DosLineas, "DosLineas", "Lineas", 1440, 720, 3},
-    {&CajaFuerte::Sonrisa, "Sonrisa", "Sonrisa", 1440, 1920, 2},
-    {&CajaFuerte::Antorcha, "Antorcha", "Antorcha", 2640, 1320, 1},
-    {&CajaFuerte::Tenis, "Tenis", "Tenis", 2640, 3120, 0},
-    {&CajaFuerte::Hielo, "Hielo", "Hielo", 1440, 1320, 0},
-    {&CajaFuerte::Zombi, "Zombi", "Zombi", 2640, 2520, 0},
-    {&CajaFuerte::Planta, "Planta", "Panta", 1440, 3120, 0},
-    {&CajaFuerte::Pistola, "Pistola", "Pistola", 2640, 720, 0},
+const Sitio Sitios[] = {
+    {&CajaFuerte::Huella, 1440, 2520},   {&CajaFuerte::Irreconocible, 2640, 1920},
+    {&CajaFuerte::DosLineas, 1440, 720}, {&CajaFuerte::Sonrisa, 1440, 1920},
+    {&CajaFuerte::Antorcha, 2640, 1320}, {&CajaFuerte::Tenis, 2640, 3120},
+    {&CajaFuerte::Hielo, 1440, 1320},    {&CajaFuerte::Zombi, 2640, 2520},
+    {&CajaFuerte::Planta, 1440, 3120},   {&CajaFuerte::Pistola, 2640, 720},
 };
 
 }  // namespace
 
-CajaFuerte::CajaFuerte(Juego &j) : Ventana(j, QStringLiteral("Combinación de la caja fuerte"), 5445, 4485)
+CajaFuerte::CajaFuerte(Juego &j) : Ventana(j, IdVentana::CajaFuerte, 5445, 4485)
 {
-    setObjectName(QStringLiteral("CajaFuerte"));
+    const FichaVentana &ficha = fichaVentana(IdVentana::CajaFuerte);
 
-    Label1 = new QLabel(QStringLiteral("Inicie la combinación"), this);
+    Label1 = new QLabel(qs(ficha.textos[0].texto), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(rectTwips(1320, 120, 3015, 495));
     Label1->setFont(fuenteSansSerif(12, true, true));
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     QWidget *anterior = nullptr;
-    for (const BotonDeCaja &d : Botones) {
-        auto *b = new QPushButton(QString::fromUtf8(d.texto), this);
-        b->setObjectName(QString::fromLatin1(d.nombre));
-        b->setGeometry(rectTwips(d.left, d.top, 975, 495));
+    const std::vector<BotonDeCaja> &botones = botonesCaja();
+    for (std::size_t i = 0; i < botones.size(); ++i) {
+        auto *b = new QPushButton(qs(botones[i].texto), this);
+        b->setObjectName(qs(botones[i].nombre));
+        b->setGeometry(rectTwips(Sitios[i].left, Sitios[i].top, 975, 495));
         b->setFocusPolicy(Qt::StrongFocus);
-        this->*d.boton = b;
-        connect(b, &QPushButton::clicked, this, [this, p = d.posicion] { pulsar(p); });
+        this->*Sitios[i].boton = b;
+        connect(b, &QPushButton::clicked, this, [this, nombre = botones[i].nombre] { pulsar(nombre); });
         if (anterior)
             setTabOrder(anterior, b);
         anterior = b;
     }
 
-    NiPutaIdea = new QPushButton(QStringLiteral("Ni puta idea"), this);
+    NiPutaIdea = new QPushButton(qs(ficha.botones.back().texto), this);
     NiPutaIdea->setObjectName(QStringLiteral("NiPutaIdea"));
     NiPutaIdea->setGeometry(rectTwips(120, 3960, 1695, 375));
     NiPutaIdea->setFocusPolicy(Qt::StrongFocus);
     setTabOrder(anterior, NiPutaIdea);
-    connect(NiPutaIdea, &QPushButton::clicked, this, [this] { volverAlJuego(); });
+    connect(NiPutaIdea, &QPushButton::clicked, this, [this] {
+        pulsar("NiPutaIdea");
+        alJuego();
+    });
 }
 
 void CajaFuerte::Load()
@@ -84,18 +69,11 @@ void CajaFuerte::Load()
 
 void CajaFuerte::Unload()
 {
-    volverAlJuego();
+    Ventana::Unload();
+    alJuego();
 }
 
-void CajaFuerte::pulsar(int posicion)
+int CajaFuerte::bien() const
 {
-    bien = siguienteBien(bien, posicion);
-    if (bien == Abierta)
-        AbrirCaja();
-}
-
-void CajaFuerte::AbrirCaja()
-{
-    pasarA(juego.final_());
-    juego.form1().llave = 1;
+    return juego.aventura().bien();
 }

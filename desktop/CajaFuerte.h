@@ -1,6 +1,6 @@
 #pragma once
 // The safe: ten picture buttons, five of which open it when pressed in the right order.
-#include "game/Ventana.h"
+#include "desktop/Ventana.h"
 
 class QLabel;
 class QPushButton;
@@ -10,9 +10,8 @@ class CajaFuerte : public Ventana {
 public:
     explicit CajaFuerte(Juego &juego);
 
-    // Buttons of the combination pressed in a row so far, 0 to 5. Loading never resets it,
-    // so an entry can be finished on a later visit.
-    qint16 bien = 0;
+    // Buttons of the combination pressed in a row so far, 0 to 5 (kept by the rule book).
+    int bien() const;
 
     QLabel *Label1;
     QPushButton *DosLineas;
@@ -31,7 +30,4 @@ protected:
     void Load() override;
     void Unload() override;
 
-private:
-    void pulsar(int posicion);
-    void AbrirCaja();
 };

@@ -1,4 +1,4 @@
-#include "game/Estilo.h"
+#include "desktop/Estilo.h"
 
 #include <QPainter>
 #include <QPixmap>

@@ -1,6 +1,6 @@
 #pragma once
 // The ending: shown by the safe when it opens; its button and its close box end the game.
-#include "game/Ventana.h"
+#include "desktop/Ventana.h"
 
 class QLabel;
 class QPushButton;
@@ -13,7 +13,4 @@ public:
     QLabel *Label1;
     QLabel *Label2;
     QPushButton *Command1;
-
-protected:
-    void Unload() override;
 };

@@ -1,18 +1,18 @@
-#include "game/Form1.h"
+#include "desktop/Form1.h"
 
-#include "game/Anunciador.h"
-#include "game/Coincide.h"
-#include "game/Fuentes.h"
-#include "game/Imagenes.h"
-#include "game/Juego.h"
-#include "game/Plataforma.h"
-#include "game/Twips.h"
-#include "game/Zonas.h"
-#include "menu/Menu.h"
-#include "screens/Bicharraco.h"
-#include "screens/CajaFuerte.h"
-#include "screens/LibroAbierto.h"
-#include "screens/PutaAyuda.h"
+#include "desktop/Anunciador.h"
+#include "core/Texto.h"
+#include "desktop/Fuentes.h"
+#include "desktop/Imagenes.h"
+#include "desktop/Juego.h"
+#include "desktop/Plataforma.h"
+#include "desktop/Twips.h"
+#include "core/Zonas.h"
+#include "desktop/Menu.h"
+#include "desktop/Bicharraco.h"
+#include "desktop/CajaFuerte.h"
+#include "desktop/LibroAbierto.h"
+#include "desktop/PutaAyuda.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -30,8 +30,6 @@
 
 namespace {
 
-const QString Titulo = QStringLiteral("Nublerio en \"La Zurrumbla\"");
-const QString Adios = QStringLiteral("¡Gracias por jugar!, y vuelva pronto");
 const QSize TamFondo(651, 474);
 
 // The usual values of the system colours the window was drawn with.
@@ -58,17 +56,12 @@ CajaImagen *cajaImagen(QWidget *padre, const char *nombre, const QString &accesi
     return c;
 }
 
-// The icons and enemies, the room each belongs to, and the name it goes by there.
-struct Figura {
-    CajaImagen *Form1::*caja;
-    int sala;
-    const char *nombre;
-};
-constexpr Figura Figuras[] = {
-    {&Form1::Libro, 7, "Diario"},
-    {&Form1::Pistolita, 3, "Pistola"},
-    {&Form1::Zombi1, 2, "Zombi"},
-    {&Form1::Zombi2, 5, "Fantasma"},
+// The widget of each icon and enemy of the rule book.
+constexpr std::pair<Imagen, CajaImagen *Form1::*> Cajas[] = {
+    {Imagen::Zombi1, &Form1::Zombi1},
+    {Imagen::Zombi2, &Form1::Zombi2},
+    {Imagen::Pistolita, &Form1::Pistolita},
+    {Imagen::Libro, &Form1::Libro},
 };
 
 }  // namespace
@@ -107,9 +100,9 @@ void CajaImagen::mouseMoveEvent(QMouseEvent *evento)
     QLabel::mouseMoveEvent(evento);
 }
 
-Form1::Form1(Juego &j) : Ventana(j, Titulo, 9630, 7800)
+Form1::Form1(Juego &j) : Ventana(j, IdVentana::Form1, 9630, 7800)
 {
-    setObjectName(QStringLiteral("Form1"));
+    const FichaVentana &ficha = fichaVentana(IdVentana::Form1);
     QPalette fondo = palette();
     fondo.setColor(QPalette::Window, TextoDeBoton);
     setPalette(fondo);
@@ -150,11 +143,11 @@ Form1::Form1(Juego &j) : Ventana(j, Titulo, 9630, 7800)
         c->hide();
         c->setEnabled(false);
     }
-    leftZombi1_ = paseoZombi.casa;
-    leftZombi2_ = paseoFantasma.casa;
+    Zombi1->move(px(leftZombi1()), Zombi1->y());
+    Zombi2->move(px(leftZombi2()), Zombi2->y());
 
-    Command1 = boton(this, "Command1", QStringLiteral("Menu"), rectTwips(120, 7440, 735, 255));
-    Command2 = boton(this, "Command2", QStringLiteral("Ayuda"), rectTwips(960, 7440, 735, 255));
+    Command1 = boton(this, "Command1", qs(ficha.botones[0].texto), rectTwips(120, 7440, 735, 255));
+    Command2 = boton(this, "Command2", qs(ficha.botones[1].texto), rectTwips(960, 7440, 735, 255));
 
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));
@@ -168,7 +161,7 @@ Form1::Form1(Juego &j) : Ventana(j, Titulo, 9630, 7800)
     Text1->setGeometry(rectTwips(120, 7080, 4095, 285));
     Text1->installEventFilter(this);
 
-    Command3 = boton(this, "Command3", QStringLiteral("Objetos"), rectTwips(1800, 7440, 735, 255));
+    Command3 = boton(this, "Command3", qs(ficha.botones[2].texto), rectTwips(1800, 7440, 735, 255));
 
     for (QWidget *w : std::initializer_list<QWidget *>{Command1, Command2, List1, Text1, Command3})
         w->setFocusPolicy(Qt::StrongFocus);
@@ -193,34 +186,33 @@ Form1::Form1(Juego &j) : Ventana(j, Titulo, 9630, 7800)
     connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
     connect(Timer2, &QTimer::timeout, this, &Form1::Timer2_Timer);
 
-    connect(Command1, &QPushButton::clicked, this, [this] { pasarA(juego.menu()); });
-    connect(Command2, &QPushButton::clicked, this, [this] { pasarA(juego.putaAyuda()); });
+    connect(Command1, &QPushButton::clicked, this, [this] { pulsar("Command1"); });
+    connect(Command2, &QPushButton::clicked, this, [this] { pulsar("Command2"); });
     connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
 
     connect(Image1, &CajaImagen::ratonMovido, this,
-            [this](QPointF p) { Label1->setText(nombreZona(pantalla, p.x(), p.y())); });
+            [this](QPointF p) { Label1->setText(qs(nombreZona(estado().pantalla, p.x(), p.y()))); });
     // Icons and enemies name themselves only in their own room.
-    for (const Figura &f : Figuras) {
-        const QString nombre = QString::fromUtf8(f.nombre);
-        connect(this->*f.caja, &CajaImagen::ratonMovido, this,
-                [this, sala = f.sala, nombre] { Label1->setText(pantalla == sala ? nombre : QString()); });
-    }
+    for (const auto &[imagen, miembro] : Cajas)
+        connect(this->*miembro, &CajaImagen::ratonMovido, this,
+                [this, imagen] { Label1->setText(qs(juego.aventura().nombreFigura(imagen))); });
 }
 
 void Form1::Load()
 {
     hide();
-    juego.menu().mostrar();
-    pantalla = 1;
     rutaMalos = QStringLiteral("./Malos/");
     ruta = QStringLiteral("./Fondos/");
+    juego.aplicar(juego.aventura().iniciar());
     describirSala();
 }
 
-void Form1::Unload()
-{
-    Salir(true);
-}
+EstadoJuego &Form1::estado() { return juego.aventura().estado; }
+const EstadoJuego &Form1::estado() const { return juego.aventura().estado; }
+int Form1::leftZombi1() const { return juego.aventura().left(Imagen::Zombi1); }
+int Form1::leftZombi2() const { return juego.aventura().left(Imagen::Zombi2); }
+Mirada Form1::miradaZombi1() const { return juego.aventura().mirada(Imagen::Zombi1); }
+Mirada Form1::miradaZombi2() const { return juego.aventura().mirada(Imagen::Zombi2); }
 
 bool Form1::eventFilter(QObject *objeto, QEvent *evento)
 {
@@ -228,15 +220,15 @@ bool Form1::eventFilter(QObject *objeto, QEvent *evento)
         const int tecla = static_cast<QKeyEvent *>(evento)->key();
         if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
             historial.anadir(Text1->text());
-            const qint16 sala = pantalla;
-            funciones();
+            const Actualizacion u = juego.aventura().orden(Text1->text().toStdString());
+            juego.aplicar(u);
             // An order that opened a side window is spoken there.
             if (isVisible())
-                anunciarRespuesta(pantalla != sala);
+                anunciarRespuesta(u.anunciarSala);
             return true;
         }
         if (tecla == Qt::Key_Escape) {
-            Salir(false);
+            juego.aplicar(juego.aventura().escape());
             return true;
         }
         if (tecla == Qt::Key_Up || tecla == Qt::Key_Down) {
@@ -253,19 +245,7 @@ bool Form1::eventFilter(QObject *objeto, QEvent *evento)
 
 QString Form1::cosasDeLaSala() const
 {
-    QStringList nombres;
-    for (const Zona &z : zonasDeSala(pantalla)) {
-        const QString nombre = QString::fromUtf8(z.nombre);
-        if (!nombres.contains(nombre))
-            nombres << nombre;
-    }
-    if (nombres.isEmpty())
-        return {};
-    // As under the mouse: an icon or enemy counts in its own room while it is there.
-    for (const Figura &f : Figuras)
-        if (pantalla == f.sala && !(this->*f.caja)->isHidden())
-            nombres << QString::fromUtf8(f.nombre);
-    return QStringLiteral("En esta sala: ") + nombres.join(QStringLiteral(", ")) + u'.';
+    return qs(juego.aventura().cosasDeLaSala());
 }
 
 void Form1::describirSala()
@@ -282,13 +262,6 @@ void Form1::anunciarRespuesta(bool conSala)
         partes << cosasDeLaSala();
     partes.removeAll(QString());
     anunciador->anunciar(partes.join(u' '));
-}
-
-void Form1::Salir(bool conPunto)
-{
-    juego.plataforma().mensaje(conPunto ? Adios + QLatin1Char('.') : Adios,
-                               QStringLiteral("Salir"), Plataforma::Icono::Exclamacion);
-    juego.plataforma().terminar(0);
 }
 
 void Form1::Limpiar()
@@ -319,109 +292,12 @@ bool Form1::CambiarFondo(const QString &fichero)
 
 void Form1::funciones()
 {
-    // The room's own orders first, then those that work anywhere, then the fallback.
-    if (!probar(ordenesSala(pantalla)) && !probar(ordenesGenerales()) && !Text1->text().isEmpty())
-        RespuestaNoPuedo();
-    describirSala();
-}
-
-bool Form1::probar(const TablaOrdenes &tabla)
-{
-    // Testing a pattern changes nothing, so the typed order is normalised once.
-    const QString escrita = Text1->text();
-    const QString normalizada = escrita.isEmpty() ? QString() : normalizarOrden(escrita);
-    for (const Orden &orden : tabla) {
-        const bool coincide = std::any_of(orden.patrones.begin(), orden.patrones.end(),
-                                          [&](const char *patron) {
-                                              return coincideNormalizado(QString::fromUtf8(patron), normalizada);
-                                          });
-        if (!coincide)
-            continue;
-        const bool cumple = std::all_of(orden.condiciones.begin(), orden.condiciones.end(),
-                                        [this](Bandera b) { return activa(*this, b); });
-        if (!cumple)
-            continue;
-        for (const Efecto &efecto : orden.accion)
-            ejecutar(efecto);
-        return true;
-    }
-    return false;
-}
-
-void Form1::ejecutar(const Efecto &e)
-{
-    switch (e.tipo) {
-    case Efecto::Tipo::Limpiar:
-        Limpiar();
-        break;
-    case Efecto::Tipo::Responder:
-        for (const char *linea : e.lineas)
-            EscribirLinea(QString::fromUtf8(linea));
-        break;
-    case Efecto::Tipo::IrA:
-        // The room changes first; the picture may still fail to load.
-        pantalla = qint16(e.sala);
-        CambiarFondo(QString::fromUtf8(e.fichero));
-        break;
-    case Efecto::Tipo::Mostrar:
-        mostrarImagen(e.imagen, true);
-        break;
-    case Efecto::Tipo::Ocultar:
-        mostrarImagen(e.imagen, false);
-        break;
-    case Efecto::Tipo::Arrancar:
-        temporizador(e.reloj)->start();
-        break;
-    case Efecto::Tipo::Parar:
-        temporizador(e.reloj)->stop();
-        break;
-    case Efecto::Tipo::Poner:
-        this->*e.bandera = 1;
-        break;
-    case Efecto::Tipo::Abrir:
-        switch (e.ventana) {
-        case VentanaLateral::LibroAbierto: pasarA(juego.libroAbierto()); break;
-        case VentanaLateral::Bicharraco: pasarA(juego.bicharraco()); break;
-        case VentanaLateral::CajaFuerte: pasarA(juego.cajaFuerte()); break;
-        }
-        break;
-    case Efecto::Tipo::Si:
-        for (const Efecto &rama : activa(*this, e.bandera) ? e.si : e.no)
-            ejecutar(rama);
-        break;
-    case Efecto::Tipo::Azar:
-        respuestaAzar(e.azar);
-        break;
-    case Efecto::Tipo::Despedida:
-        Salir(true);
-        break;
-    }
-}
-
-void Form1::respuestaAzar(Azar cual)
-{
-    Limpiar();
-    // Seeded afresh from the clock before every draw.
-    const float segundos = juego.plataforma().segundosDesdeMedianoche();
-    std::mt19937 generador(std::bit_cast<std::uint32_t>(segundos));
-    const double r = double(generador() >> 8) / double(1u << 24);  // [0, 1)
-    const auto &lineas = lineasAzar(cual);
-    const auto n = std::min(lineas.size() - 1, std::size_t(std::floor(r * double(lineas.size()))));
-    EscribirLinea(QString::fromUtf8(lineas[n]));
+    juego.aplicar(juego.aventura().orden(Text1->text().toStdString()));
 }
 
 void Form1::Command3_Click()
 {
-    Limpiar();
-    EscribirLinea(QStringLiteral("Objetos: "));
-    EscribirLinea(QStringLiteral("- Revista Porno"));
-    const std::pair<Bandera, const char *> objetos[] = {
-        {flag::Pistola, "- Pistola"}, {flag::Diario, "- Diario"}, {flag::Diente, "- Diente"},
-        {flag::brebaje, "- Brebaje"}, {flag::llave, "- Llave"},
-    };
-    for (const auto &[bandera, linea] : objetos)
-        if (activa(*this, bandera))
-            EscribirLinea(QString::fromUtf8(linea));
+    pulsar("Command3");
     anunciarRespuesta();
 }
 
@@ -441,63 +317,63 @@ QTimer *Form1::temporizador(Reloj cual)
     return cual == Reloj::Timer1 ? Timer1 : Timer2;
 }
 
-void Form1::mostrarImagen(Imagen cual, bool visible)
-{
-    CajaImagen *c = caja(cual);
-    c->setVisible(visible);
-    c->setEnabled(visible);
-}
-
 void Form1::VerObjetos()
 {
-    mostrarImagen(Imagen::Pistolita, false);
-    mostrarImagen(Imagen::Libro, false);
-    // Only the current room's enemy or icon is looked at; the others stay as they are.
-    const auto enemigo = [this](Bandera muerto, QTimer *timer, Imagen sprite) {
-        const bool vivo = !activa(*this, muerto);
-        vivo ? timer->start() : timer->stop();
-        mostrarImagen(sprite, vivo);
-    };
-    switch (pantalla) {
-    case 2: enemigo(flag::Zombi1Muerto, Timer1, Imagen::Zombi1); break;
-    case 3: mostrarImagen(Imagen::Pistolita, !activa(*this, flag::Pistola)); break;
-    case 5: enemigo(flag::Zombi2Muerto, Timer2, Imagen::Zombi2); break;
-    case 7: mostrarImagen(Imagen::Libro, !activa(*this, flag::Diario)); break;
-    default: break;
+    Actualizacion u;
+    juego.aventura().VerObjetos(u);
+    juego.aplicar(u);
+}
+
+void Form1::dibujarFiguras()
+{
+    const Aventura &a = juego.aventura();
+    for (const auto &[imagen, miembro] : Cajas) {
+        CajaImagen *c = this->*miembro;
+        const bool visible = a.visible(imagen);
+        if (c->isVisibleTo(this) != visible || c->isHidden() == visible)
+            c->setVisible(visible);
+        c->setEnabled(visible);
     }
-    describirSala();
+    dibujarEnemigo(Imagen::Zombi1, Zombi1);
+    dibujarEnemigo(Imagen::Zombi2, Zombi2);
+    for (Reloj r : {Reloj::Timer1, Reloj::Timer2}) {
+        QTimer *t = temporizador(r);
+        if (a.activo(r) && !t->isActive())
+            t->start();
+        else if (!a.activo(r) && t->isActive())
+            t->stop();
+    }
+}
+
+void Form1::dibujarEnemigo(Imagen cual, CajaImagen *imagen)
+{
+    const int x = px(juego.aventura().left(cual));
+    if (imagen->x() != x)
+        imagen->move(x, imagen->y());
 }
 
 void Form1::Timer1_Timer()
 {
-    pasear(paseoZombi, flag::Zombi1Muerto, Timer1, Zombi1, leftZombi1_, miradaZombi1_);
+    pasear(Reloj::Timer1, Imagen::Zombi1, Zombi1);
 }
 
 void Form1::Timer2_Timer()
 {
-    pasear(paseoFantasma, flag::Zombi2Muerto, Timer2, Zombi2, leftZombi2_, miradaZombi2_);
+    pasear(Reloj::Timer2, Imagen::Zombi2, Zombi2);
 }
 
-void Form1::pasear(const Paseo &paseo, Bandera muerto, QTimer *timer, CajaImagen *imagen,
-                   int &left, Mirada &mirada)
+void Form1::pasear(Reloj reloj, Imagen cual, CajaImagen *imagen)
 {
-    if (activa(*this, muerto)) {
-        timer->stop();
-        return;
-    }
-    const Paso paso = darPaso(paseo, pasos, left);
-    pasos = paso.pasos;
-    if (paso.mirada != Mirada::SinCambio) {
-        mirada = paso.mirada;
-        const QPixmap img =
-            sprite(paso.mirada == Mirada::Izquierda ? paseo.ficheroIzquierda : paseo.ficheroDerecha);
+    const Actualizacion u = juego.aventura().tic(reloj);
+    // A step shows the picture of the way it faces, read from Malos/ the first time; until
+    // the first step the sprite shows its built-in picture.
+    const Bandera muerto = reloj == Reloj::Timer1 ? flag::Zombi1Muerto : flag::Zombi2Muerto;
+    if (u.figuras && !activa(estado(), muerto)) {
+        const QPixmap img = sprite(juego.aventura().sprite(cual));
         if (!img.isNull() && img.cacheKey() != imagen->pixmap().cacheKey())
             imagen->ponerImagen(img);
     }
-    if (paso.left != left) {
-        left = paso.left;
-        imagen->move(px(left), imagen->y());
-    }
+    juego.aplicar(u);
 }
 
 QPixmap Form1::sprite(const char *fichero)

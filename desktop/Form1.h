@@ -1,11 +1,9 @@
 #pragma once
 // The game window: the room picture with its icons and walking enemies, the command box,
-// the reply list, the hotspot label and three buttons. It owns the game state.
-#include "game/Estado.h"
-#include "game/Historial.h"
-#include "game/Ordenes.h"
-#include "game/Paseo.h"
-#include "game/Ventana.h"
+// the reply list, the hotspot label and three buttons. It draws the rule book's state.
+#include "core/Aventura.h"
+#include "desktop/Historial.h"
+#include "desktop/Ventana.h"
 
 #include <QHash>
 #include <QLabel>
@@ -40,15 +38,24 @@ private:
 // a steady 50 ms gives a zombie cycle of two seconds, which reads as walking.
 constexpr int PeriodoPasoMs = 50;
 
-class Form1 : public Ventana, public EstadoJuego {
+class Form1 : public Ventana {
     Q_OBJECT
 public:
     explicit Form1(Juego &juego);
+
+    // The game state, which the rule book holds.
+    EstadoJuego &estado();
+    const EstadoJuego &estado() const;
 
     // The interpreter: carries out the order typed in Text1.
     void funciones();
     // Makes icons, sprites and enemy timers agree with the room and the flags.
     void VerObjetos();
+    // Shows, hides and places the icons and enemies, and runs their timers, as the rule
+    // book has them.
+    void dibujarFiguras();
+    // Tells the screen reader the room's things through the picture's description.
+    void describirSala();
     void Limpiar();
     void EscribirLinea(const QString &linea);
     // Loads ruta + fichero into Image1; false, after a message, when it cannot be read.
@@ -63,19 +70,19 @@ public:
 
     bool esDialogo() const override { return false; }
 
-    // The goodbye box ("conPunto": the wording with the final full stop), then the end.
-    void Salir(bool conPunto);
-
     // One tick of each enemy's walk.
     void Timer1_Timer();
     void Timer2_Timer();
 
     // Left edge of an enemy sprite, in twips.
-    int leftZombi1() const { return leftZombi1_; }
-    int leftZombi2() const { return leftZombi2_; }
+    int leftZombi1() const;
+    int leftZombi2() const;
     // Which way a sprite faces now (the picture it shows).
-    Mirada miradaZombi1() const { return miradaZombi1_; }
-    Mirada miradaZombi2() const { return miradaZombi2_; }
+    Mirada miradaZombi1() const;
+    Mirada miradaZombi2() const;
+
+    QString ruta;       // folder of the room pictures
+    QString rutaMalos;  // folder of the enemy sprites
 
     QLineEdit *Text1;
     QListWidget *List1;
@@ -96,28 +103,15 @@ public:
 
 protected:
     void Load() override;
-    void Unload() override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
-    bool probar(const TablaOrdenes &tabla);
-    void ejecutar(const Efecto &efecto);
-    void respuestaAzar(Azar cual);
-    void RespuestaMirar() { respuestaAzar(Azar::Mirar); }
-    void RespuestaNoPuedo() { respuestaAzar(Azar::NoPuedo); }
-    void RespuestaRevista() { respuestaAzar(Azar::Revista); }
     void Command3_Click();
-    void mostrarImagen(Imagen cual, bool visible);
     CajaImagen *caja(Imagen cual);
     QTimer *temporizador(Reloj cual);
-    void pasear(const Paseo &paseo, Bandera muerto, QTimer *timer, CajaImagen *sprite,
-                int &left, Mirada &mirada);
+    void dibujarEnemigo(Imagen cual, CajaImagen *imagen);
+    void pasear(Reloj reloj, Imagen cual, CajaImagen *imagen);
     QPixmap sprite(const char *fichero);
-    void describirSala();
 
-    int leftZombi1_;
-    int leftZombi2_;
-    Mirada miradaZombi1_ = Mirada::Izquierda;
-    Mirada miradaZombi2_ = Mirada::Derecha;
     QHash<QString, QPixmap> sprites_;  // read once from Malos/, reused by every tick
 };

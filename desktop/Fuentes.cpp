@@ -1,4 +1,4 @@
-#include "game/Fuentes.h"
+#include "desktop/Fuentes.h"
 
 #include <QApplication>
 

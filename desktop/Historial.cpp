@@ -1,4 +1,4 @@
-#include "game/Historial.h"
+#include "desktop/Historial.h"
 
 void Historial::anadir(const QString &orden)
 {

@@ -1,4 +1,4 @@
-#include "game/Imagenes.h"
+#include "desktop/Imagenes.h"
 
 #include <QCoreApplication>
 #include <QDir>

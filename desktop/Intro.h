@@ -1,6 +1,6 @@
 #pragma once
 // The introduction: a comic strip that tells how the story begins. Goes back to the menu.
-#include "game/Ventana.h"
+#include "desktop/Ventana.h"
 
 #include <QPixmap>
 
@@ -16,6 +16,5 @@ public:
     const QPixmap fondo;
 
 protected:
-    void Unload() override;
     void paintEvent(QPaintEvent *evento) override;
 };

@@ -1,18 +1,60 @@
-#include "game/Juego.h"
+#include "desktop/Juego.h"
 
-#include "game/Estilo.h"
-#include "game/Form1.h"
-#include "game/Fuentes.h"
-#include "menu/Menu.h"
-#include "screens/Acercade.h"
-#include "screens/Bicharraco.h"
-#include "screens/CajaFuerte.h"
-#include "screens/Final.h"
-#include "screens/Intro.h"
-#include "screens/LibroAbierto.h"
-#include "screens/PutaAyuda.h"
+#include "desktop/Acercade.h"
+#include "desktop/Bicharraco.h"
+#include "desktop/CajaFuerte.h"
+#include "desktop/Estilo.h"
+#include "desktop/Final.h"
+#include "desktop/Form1.h"
+#include "desktop/Fuentes.h"
+#include "desktop/Imagenes.h"
+#include "desktop/Intro.h"
+#include "desktop/LibroAbierto.h"
+#include "desktop/Menu.h"
+#include "desktop/PartidaEnDisco.h"
+#include "desktop/Plataforma.h"
+#include "desktop/PutaAyuda.h"
 
 #include <QApplication>
+#include <bit>
+#include <random>
+
+// The rule book's world on the desktop: the clock, the saved game in the current folder,
+// and the room pictures of Fondos/.
+class Juego::EntornoEscritorio : public Entorno {
+public:
+    explicit EntornoEscritorio(Juego &j) : juego(j) {}
+
+    std::uint32_t sorteo() override
+    {
+        // Seeded afresh from the clock before every draw.
+        const float segundos = juego.plataforma().segundosDesdeMedianoche();
+        return std::mt19937(std::bit_cast<std::uint32_t>(segundos))();
+    }
+
+    std::optional<std::string> leerPartida() override
+    {
+        const std::optional<QByteArray> b = leerFicheroPartida(QDir::current());
+        return b ? std::optional<std::string>(b->toStdString()) : std::nullopt;
+    }
+
+    ResultadoGuardado escribirPartida(std::string_view bytes) override
+    {
+        const GuardadoPartida g =
+            guardarFicheroPartida(QDir::current(), QByteArray(bytes.data(), qsizetype(bytes.size())));
+        return {g.bien, g.anteriorIntacta, g.fichero.toStdString(),
+                QDir::toNativeSeparators(QDir::currentPath()).toStdString()};
+    }
+
+    bool hayFondo(std::string_view fichero) override
+    {
+        Form1 &f = juego.form1();
+        return !cargarImagen(f.ruta, qs(std::string(fichero)), f.devicePixelRatioF()).pixmap.isNull();
+    }
+
+private:
+    Juego &juego;
+};
 
 namespace {
 // Side windows are built the first time they are needed, so start-up builds two.
@@ -25,7 +67,9 @@ T &crear(std::unique_ptr<T> &ventana, Juego &juego)
 }
 }  // namespace
 
-Juego::Juego(Plataforma &plataforma) : plataforma_(plataforma)
+Juego::Juego(Plataforma &plataforma)
+    : plataforma_(plataforma), entorno_(std::make_unique<EntornoEscritorio>(*this)),
+      aventura_(std::make_unique<Aventura>(*entorno_))
 {
     // Windows are hidden and shown all the time; only the game decides when it ends.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -52,6 +96,52 @@ Intro &Juego::intro() { return crear(intro_, *this); }
 PutaAyuda &Juego::putaAyuda() { return crear(putaAyuda_, *this); }
 Acercade &Juego::acercade() { return crear(acercade_, *this); }
 Final &Juego::final_() { return crear(final__, *this); }
+
+Ventana &Juego::ventana(IdVentana id)
+{
+    switch (id) {
+    case IdVentana::Form1: return *form1_;
+    case IdVentana::Menu: return menu();
+    case IdVentana::LibroAbierto: return libroAbierto();
+    case IdVentana::Bicharraco: return bicharraco();
+    case IdVentana::CajaFuerte: return cajaFuerte();
+    case IdVentana::Intro: return intro();
+    case IdVentana::PutaAyuda: return putaAyuda();
+    case IdVentana::Acercade: return acercade();
+    case IdVentana::Final: return final_();
+    }
+    return *form1_;
+}
+
+void Juego::aplicar(const Actualizacion &u)
+{
+    Form1 &f = *form1_;
+    if (u.limpiar)
+        f.Limpiar();
+    for (const std::string &linea : u.lineas)
+        f.EscribirLinea(qs(linea));
+    if (!u.fondo.empty())
+        f.CambiarFondo(qs(u.fondo));
+    if (u.figuras)
+        f.dibujarFiguras();
+    if (u.pagina && libroAbierto_)
+        libroAbierto_->MostrarPagina();
+    if (u.ventana) {
+        // One window on screen: whichever shows now is hidden before the next one shows.
+        Ventana &otra = ventana(*u.ventana);
+        for (QWidget *w : ventanasVisibles())
+            if (w != &otra)
+                w->hide();
+        otra.mostrar();
+    }
+    if (u.figuras || u.ventana || !u.fondo.empty())
+        f.describirSala();
+    for (const Mensaje &m : u.mensajes)
+        plataforma_.mensaje(qs(m.texto), qs(m.titulo),
+                            m.exclamacion ? Plataforma::Icono::Exclamacion : Plataforma::Icono::Ninguno);
+    if (u.fin)
+        plataforma_.terminar(*u.fin);
+}
 
 QList<QWidget *> Juego::ventanasVisibles() const
 {

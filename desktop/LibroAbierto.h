@@ -1,6 +1,6 @@
 #pragma once
 // The owner's diary: seven dated pages on an open book, turned with two buttons.
-#include "game/Ventana.h"
+#include "desktop/Ventana.h"
 
 #include <array>
 
@@ -25,14 +25,14 @@ protected:
     void Load() override;
     void Unload() override;
 
-private:
+public:
+    // Draws the rule book's page and page buttons.
     void MostrarPagina();
+
+private:
     void anunciarPagina();
-    void vaciarPagina();
     void estrecharLineas();
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
-
-    qint16 pagina = 1;
 };

@@ -1,15 +1,9 @@
-#include "menu/Menu.h"
+#include "desktop/Menu.h"
 
-#include "game/Form1.h"
-#include "game/Fuentes.h"
-#include "game/Imagenes.h"
-#include "game/Juego.h"
-#include "game/Plataforma.h"
-#include "game/Twips.h"
-#include "menu/Partida.h"
-#include "screens/Acercade.h"
-#include "screens/Intro.h"
-#include "screens/PutaAyuda.h"
+#include "desktop/Form1.h"
+#include "desktop/Fuentes.h"
+#include "desktop/Juego.h"
+#include "desktop/Twips.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -24,15 +18,21 @@
 
 namespace {
 
-const QString Aviso = QStringLiteral("Aviso");
-const QString NoSeCarga = QStringLiteral(
-    "No se puede cargar la partida porque no hay ninguna guardada o no se ha podido leer el fichero");
-
-QAction *elemento(QMenu *menu, const char *nombre, const QString &texto)
+// The rule book's item, with its keyboard letter marked for Qt.
+QAction *elemento(QMenu *menu, const char *nombre)
 {
-    QAction *a = menu->addAction(texto);
-    a->setObjectName(QString::fromLatin1(nombre));
-    return a;
+    for (const Control &c : fichaVentana(IdVentana::Menu).botones) {
+        if (std::string_view(c.nombre) != nombre)
+            continue;
+        QString texto = qs(c.texto);
+        const qsizetype letra = c.letra ? texto.indexOf(QLatin1Char(c.letra)) : -1;
+        if (letra >= 0)
+            texto.insert(letra, QLatin1Char('&'));
+        QAction *a = menu->addAction(texto);
+        a->setObjectName(QString::fromLatin1(nombre));
+        return a;
+    }
+    return menu->addAction(QString::fromLatin1(nombre));
 }
 
 QMenu *menuDe(QMenuBar *barra, const char *nombre, const QString &texto)
@@ -44,9 +44,9 @@ QMenu *menuDe(QMenuBar *barra, const char *nombre, const QString &texto)
 
 }  // namespace
 
-Menu::Menu(Juego &j) : Ventana(j, QStringLiteral("Menú Principal"), 2820, 2250)
+Menu::Menu(Juego &j) : Ventana(j, IdVentana::Menu, 2820, 2250)
 {
-    setObjectName(QStringLiteral("Menu"));
+    const FichaVentana &ficha = fichaVentana(IdVentana::Menu);
 
     barra = new QMenuBar(this);
     barra->setObjectName(QStringLiteral("barra"));
@@ -54,14 +54,14 @@ Menu::Menu(Juego &j) : Ventana(j, QStringLiteral("Menú Principal"), 2820, 2250)
     // Each menu and item has its letter for Alt and the keyboard (not underlined: see
     // EstiloDelJuego).
     menuJuego = menuDe(barra, "Juego", QStringLiteral("&Juego"));
-    Ayuda = elemento(menuJuego, "Ayuda", QStringLiteral("&Ayuda"));
-    salirda = elemento(menuJuego, "salirda", QStringLiteral("&Salir"));
+    Ayuda = elemento(menuJuego, "Ayuda");
+    salirda = elemento(menuJuego, "salirda");
     menuInfo = menuDe(barra, "Info", QStringLiteral("&Información"));
-    VerIntro = elemento(menuInfo, "VerIntro", QStringLiteral("&Ver introducción"));
-    Autor = elemento(menuInfo, "Autor", QStringLiteral("Sobre el &autor"));
+    VerIntro = elemento(menuInfo, "VerIntro");
+    Autor = elemento(menuInfo, "Autor");
     menuPartida = menuDe(barra, "Partida", QStringLiteral("&Partida"));
-    CargarPartida = elemento(menuPartida, "CargarPartida", QStringLiteral("&Cargar Partida"));
-    GuardarPartida = elemento(menuPartida, "GuardarPartida", QStringLiteral("&Guardar Partida"));
+    CargarPartida = elemento(menuPartida, "CargarPartida");
+    GuardarPartida = elemento(menuPartida, "GuardarPartida");
     // F10 opens the menu bar, as in other desktop programs; plain Alt already does.
     auto *f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
     f10->setObjectName(QStringLiteral("F10"));
@@ -78,11 +78,11 @@ Menu::Menu(Juego &j) : Ventana(j, QStringLiteral("Menú Principal"), 2820, 2250)
     cliente->setGeometry(0, alto, width(), height());
     setFixedSize(width(), height() + alto);
 
-    Command1 = new QPushButton(QStringLiteral("Juego"), cliente);
+    Command1 = new QPushButton(qs(ficha.botones[0].texto), cliente);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(rectTwips(120, 1680, 855, 375));
 
-    Label1 = new QLabel(QStringLiteral("Menú Principal"), cliente);
+    Label1 = new QLabel(qs(ficha.textos[0].texto), cliente);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(fuenteSansSerif(12, true));
     Label1->setGeometry(rectTwips(480, 720, 2295, 375));
@@ -90,12 +90,12 @@ Menu::Menu(Juego &j) : Ventana(j, QStringLiteral("Menú Principal"), 2820, 2250)
     Command1->setFocus();
 
     connect(Command1, &QPushButton::clicked, this, &Menu::Command1_Click);
-    connect(Ayuda, &QAction::triggered, this, [this] { pasarA(juego.putaAyuda()); });
-    connect(salirda, &QAction::triggered, this, &Menu::salirda_Click);
-    connect(VerIntro, &QAction::triggered, this, [this] { pasarA(juego.intro()); });
-    connect(Autor, &QAction::triggered, this, [this] { pasarA(juego.acercade()); });
+    connect(Ayuda, &QAction::triggered, this, [this] { pulsar("Ayuda"); });
+    connect(salirda, &QAction::triggered, this, [this] { pulsar("salirda"); });
+    connect(VerIntro, &QAction::triggered, this, [this] { pulsar("VerIntro"); });
+    connect(Autor, &QAction::triggered, this, [this] { pulsar("Autor"); });
     connect(CargarPartida, &QAction::triggered, this, &Menu::CargarPartida_Click);
-    connect(GuardarPartida, &QAction::triggered, this, &Menu::GuardarPartida_Click);
+    connect(GuardarPartida, &QAction::triggered, this, [this] { pulsar("GuardarPartida"); });
 }
 
 bool Menu::eventFilter(QObject *objeto, QEvent *evento)
@@ -122,74 +122,18 @@ void Menu::abrirBarra()
 
 void Menu::Command1_Click()
 {
-    pasarA(juego.form1());
-    juego.form1().Text1->setFocus();
+    pulsar("Command1");
+    alJuego();
     // A player who cannot see the picture hears where the game goes on.
     juego.form1().anunciarRespuesta(true);
 }
 
-void Menu::Unload()
-{
-    // The close box plays on, as "Juego" does, but leaves the focus where it was.
-    pasarA(juego.form1());
-}
-
-void Menu::salirda_Click()
-{
-    juego.plataforma().terminar(0);
-}
-
-void Menu::GuardarPartida_Click()
-{
-    const GuardadoPartida guardado = guardarFicheroPartida(QDir::current(), valoresDe(juego.form1()));
-    if (guardado.bien) {
-        juego.plataforma().mensaje(QStringLiteral("Partida guardada"), Aviso,
-                                   Plataforma::Icono::Ninguno);
-        return;
-    }
-    const QString motivo =
-        QStringLiteral("La partida NO se ha guardado: no se ha podido escribir el fichero "
-                       "\"%1\" en la carpeta \"%2\".")
-            .arg(guardado.fichero, QDir::toNativeSeparators(QDir::currentPath()));
-    // Rewritten in place and failed half way, the old save is gone: never claim otherwise.
-    const QString anterior =
-        guardado.anteriorIntacta
-            ? QStringLiteral(" La partida guardada antes, si la había, sigue como estaba.")
-            : QStringLiteral(" La partida guardada antes se ha estropeado al intentarlo.");
-    juego.plataforma().mensaje(motivo + anterior, Aviso, Plataforma::Icono::Ninguno);
-}
-
 void Menu::CargarPartida_Click()
 {
-    Form1 &f = juego.form1();
-    // Everything is read and checked before anything changes, so a failed load leaves the
-    // game, its windows and its timers exactly as they were.
-    const std::optional<ValoresPartida> valores = cargarFicheroPartida(QDir::current());
-    QPixmap fondo;
-    if (valores) {
-        const QString nombre = fondoDeSala((*valores)[0]);
-        if (!nombre.isEmpty())
-            fondo = cargarImagen(f.ruta, nombre, f.devicePixelRatioF()).pixmap;
-    }
-    if (fondo.isNull()) {
-        juego.plataforma().mensaje(NoSeCarga, Aviso, Plataforma::Icono::Ninguno);
+    // The rule book reads and checks everything before it changes anything, so a failed
+    // load leaves the game, its windows and its timers exactly as they were.
+    if (!pulsar("CargarPartida").ventana)
         return;
-    }
-
-    ponerValores(f, *valores);
-    f.List1->clear();
-    f.Text1->clear();
-    f.Image1->ponerImagen(fondo);
-    Command1_Click();
-    f.Timer1->stop();
-    f.Zombi1->hide();
-    f.Timer2->stop();
-    f.Zombi2->hide();
-    f.Text1->clear();
-    // An empty order: nothing answers it, as on any load.
-    f.funciones();
-    f.VerObjetos();
-    f.Text1->setFocus();
-    // Said again now that the loaded room's icons and enemies are in place.
-    f.anunciarRespuesta(true);
+    alJuego();
+    juego.form1().anunciarRespuesta(true);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The main menu: the first window the player sees and the hub of all the others. It keeps
 // nothing of its own; saving and loading read and write the game window's state.
-#include "game/Ventana.h"
+#include "desktop/Ventana.h"
 
 class QAction;
 class QLabel;
@@ -31,13 +31,10 @@ public:
     QLabel *Label1;
 
 protected:
-    void Unload() override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     void abrirBarra();
     void Command1_Click();
-    void salirda_Click();
-    void GuardarPartida_Click();
     void CargarPartida_Click();
 };

@@ -1,6 +1,6 @@
-#include "game/Plataforma.h"
+#include "desktop/Plataforma.h"
 
-#include "game/Imagenes.h"
+#include "desktop/Imagenes.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>

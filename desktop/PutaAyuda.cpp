@@ -1,24 +1,14 @@
-#include "screens/PutaAyuda.h"
+#include "desktop/PutaAyuda.h"
 
-#include "game/Fuentes.h"
-#include "game/Juego.h"
-#include "game/Twips.h"
-#include "menu/Menu.h"
+#include "desktop/Fuentes.h"
+#include "desktop/Juego.h"
+#include "desktop/Twips.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 
 namespace {
-
-const QString TextoAyuda = QStringLiteral(
-    "Aventura conversacional. Usted tendrá en escribir las ordenes que quiera ejecutar, y "
-    "dependiendo de estas el protagonista las hará o no (según lo que escriba). Podrá utilizar "
-    "cuantos verbos quiera o piense que haga falta, por ejemplo: \"Usar, Mirar, Coger...\", etc. "
-    "Nunca sin modificar el verbo (si la orden es \"Mirar la ventana\", no podrá escribir "
-    "\"Mira la ventana\", de lo contrario la orden será errónea). Para saber el nombre de los "
-    "objetos que puede utilizar en cada pantalla, pase el ratón por encima del dibujo, y abajo "
-    "te saldrá escrito su nombre, y de esa manera poder utilizarlo, etc ...");
 
 // A line from (x1, y1) to (x2, y2) in twips, horizontal or vertical, both ends drawn.
 QFrame *linea(QWidget *padre, const char *nombre, int x1, int y1, int x2, int y2)
@@ -37,37 +27,32 @@ QFrame *linea(QWidget *padre, const char *nombre, int x1, int y1, int x2, int y2
 
 }  // namespace
 
-PutaAyuda::PutaAyuda(Juego &j) : Ventana(j, QStringLiteral("Ayuda"), 6690, 4275)
+PutaAyuda::PutaAyuda(Juego &j) : Ventana(j, IdVentana::PutaAyuda, 6690, 4275)
 {
-    setObjectName(QStringLiteral("PutaAyuda"));
+    const FichaVentana &ficha = fichaVentana(IdVentana::PutaAyuda);
 
     Line1 = linea(this, "Line1", 120, 1080, 6480, 1080);
     Line2 = linea(this, "Line2", 6480, 1080, 6480, 3240);
     Line3 = linea(this, "Line3", 6480, 3240, 120, 3240);
     Line4 = linea(this, "Line4", 120, 1080, 120, 3240);
 
-    Label1 = new QLabel(TextoAyuda, this);
+    Label1 = new QLabel(qs(ficha.textos[1].texto), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->setFont(fuenteArial(9));
     Label1->setGeometry(rectTwips(240, 1200, 6135, 1935));
 
-    Label2 = new QLabel(QStringLiteral("¿Cómo se juega?"), this);
+    Label2 = new QLabel(qs(ficha.textos[0].texto), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setFont(fuenteSansSerif(12, true, true));
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label2->setGeometry(rectTwips(2040, 360, 2415, 495));
 
-    Command1 = new QPushButton(QStringLiteral("Vale, lo entiendo"), this);
+    Command1 = new QPushButton(qs(ficha.botones[0].texto), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(rectTwips(120, 3600, 1455, 375));
-    connect(Command1, &QPushButton::clicked, this, [this] { pasarA(juego.menu()); });
+    connect(Command1, &QPushButton::clicked, this, [this] { pulsar("Command1"); });
     // Its one button has the keyboard from the start: Space presses it.
     Command1->setFocus();
-}
-
-void PutaAyuda::Unload()
-{
-    pasarA(juego.menu());
 }

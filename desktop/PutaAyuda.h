@@ -1,6 +1,6 @@
 #pragma once
 // How to play: a framed paragraph and a button back to the menu, wherever it was opened.
-#include "game/Ventana.h"
+#include "desktop/Ventana.h"
 
 class QFrame;
 class QLabel;
@@ -18,7 +18,4 @@ public:
     QFrame *Line2;  // right
     QFrame *Line3;  // bottom
     QFrame *Line4;  // left
-
-protected:
-    void Unload() override;
 };

@@ -1,18 +1,20 @@
-#include "game/Ventana.h"
+#include "desktop/Ventana.h"
 
-#include "game/Anunciador.h"
-#include "game/Form1.h"
-#include "game/Imagenes.h"
-#include "game/Juego.h"
-#include "game/Twips.h"
+#include "desktop/Anunciador.h"
+#include "desktop/Form1.h"
+#include "desktop/Imagenes.h"
+#include "desktop/Juego.h"
+#include "desktop/Twips.h"
 
 #include <QCloseEvent>
 #include <QLineEdit>
 
-Ventana::Ventana(Juego &j, const QString &titulo, int anchoTwips, int altoTwips)
-    : QWidget(nullptr), juego(j)
+Ventana::Ventana(Juego &j, IdVentana id, int anchoTwips, int altoTwips)
+    : QWidget(nullptr), juego(j), id_(id)
 {
     instalarRolesAccesibles();
+    const QString titulo = qs(fichaVentana(id).titulo);
+    setObjectName(qs(fichaVentana(id).nombre));
     setWindowTitle(titulo);
     setWindowIcon(iconoDelJuego());
     setFixedSize(px(anchoTwips), px(altoTwips));
@@ -35,17 +37,21 @@ void Ventana::mostrar()
     activateWindow();
 }
 
-void Ventana::pasarA(Ventana &otra)
+Actualizacion Ventana::pulsar(const char *control)
 {
-    hide();
-    otra.mostrar();
+    Actualizacion u = juego.aventura().pulsar(id_, control);
+    juego.aplicar(u);
+    return u;
 }
 
-void Ventana::volverAlJuego()
+void Ventana::alJuego()
 {
-    Form1 &f = juego.form1();
-    pasarA(f);
-    f.Text1->setFocus();
+    juego.form1().Text1->setFocus();
+}
+
+void Ventana::Unload()
+{
+    juego.aplicar(juego.aventura().cerrar(id_));
 }
 
 void Ventana::closeEvent(QCloseEvent *evento)

@@ -1,6 +1,6 @@
 // Any bytes as a pattern and a typed order: the matcher answers, never crashes. Inputs are
 // long on purpose; run with -timeout to catch anything slower than a pass over the text.
-#include "game/Coincide.h"
+#include "core/Texto.h"
 
 #include <QString>
 #include <cstddef>

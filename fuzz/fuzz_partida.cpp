@@ -1,6 +1,6 @@
 // The saved-game reader on any bytes: a set of ten 16-bit values or a failure, never a
 // crash. What it accepts must survive being written and read again unchanged.
-#include "menu/Partida.h"
+#include "desktop/PartidaEnDisco.h"
 
 #include <cstddef>
 #include <cstdint>

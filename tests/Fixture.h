@@ -1,10 +1,10 @@
 #pragma once
 // What every window test needs: a fresh game in a temporary folder that holds a copy of
 // the run folder's pictures, and a platform whose message boxes and exits are recorded.
-#include "game/Form1.h"
-#include "game/Juego.h"
-#include "game/Plataforma.h"
-#include "menu/Menu.h"
+#include "desktop/Form1.h"
+#include "desktop/Juego.h"
+#include "desktop/Plataforma.h"
+#include "desktop/Menu.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -18,7 +18,7 @@
 #include <memory>
 #include <vector>
 
-struct Mensaje {
+struct MensajeVisto {
     QString texto;
     QString titulo;
     Plataforma::Icono icono;
@@ -33,7 +33,7 @@ public:
     void terminar(int codigo) override { finales.push_back(codigo); }
     float segundosDesdeMedianoche() override { return segundos; }
 
-    std::vector<Mensaje> mensajes;
+    std::vector<MensajeVisto> mensajes;
     std::vector<int> finales;  // one entry a call to end the program
     float segundos = 1234.5f;
 };
@@ -71,7 +71,7 @@ public:
     // Shows the game window as the menu's "Juego" does, in room `sala`.
     Form1 &jugar(int sala = 1)
     {
-        form().pantalla = qint16(sala);
+        form().estado().pantalla = qint16(sala);
         juego->menu().hide();
         form().show();
         return form();

@@ -1,16 +1,16 @@
 // What a screen reader finds: every window is named after its caption, and every control
 // the player can use or read, pictures included, has a name.
 #include "Fixture.h"
-#include "menu/Menu.h"
-#include "screens/Acercade.h"
-#include "screens/Bicharraco.h"
-#include "screens/CajaFuerte.h"
-#include "screens/Final.h"
-#include "screens/Intro.h"
-#include "screens/LibroAbierto.h"
-#include "screens/PutaAyuda.h"
+#include "desktop/Menu.h"
+#include "desktop/Acercade.h"
+#include "desktop/Bicharraco.h"
+#include "desktop/CajaFuerte.h"
+#include "desktop/Final.h"
+#include "desktop/Intro.h"
+#include "desktop/LibroAbierto.h"
+#include "desktop/PutaAyuda.h"
 
-#include "game/Anunciador.h"
+#include "desktop/Anunciador.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -123,7 +123,7 @@ private slots:
     {
         Partida p;
         Form1 &f = p.jugar(8);
-        f.Pistola = 1;
+        f.estado().Pistola = 1;
         QTest::mouseClick(f.Command3, Qt::LeftButton);
         QTRY_COMPARE(avisos, QStringList{QStringLiteral("Objetos: - Revista Porno - Pistola")});
 
@@ -164,13 +164,13 @@ private slots:
             {5, QStringLiteral("Comedor, Fantasma.")}, {7, QStringLiteral("Puerta, Diario.")},
             {8, QStringLiteral("Vater, Alfombra.")}};
         for (const auto &c : casos) {
-            f.pantalla = qint16(c.sala);
+            f.estado().pantalla = qint16(c.sala);
             f.VerObjetos();
             QVERIFY2(f.Image1->accessibleDescription().endsWith(c.ultima),
                      qPrintable(f.Image1->accessibleDescription()));
         }
-        f.pantalla = 3;
-        f.Pistola = 1;
+        f.estado().pantalla = 3;
+        f.estado().Pistola = 1;
         f.VerObjetos();
         QVERIFY(f.cosasDeLaSala().endsWith(QStringLiteral("Puerta.")));
         // Nothing of it goes into the reply list.
@@ -180,7 +180,7 @@ private slots:
     void diario()
     {
         Partida p;
-        p.jugar(7).Diario = 1;
+        p.jugar(7).estado().Diario = 1;
         p.escribir(QStringLiteral("leer diario"));
         LibroAbierto &d = p.juego->libroAbierto();
         QVERIFY(d.isVisible());

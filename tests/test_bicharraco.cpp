@@ -1,9 +1,9 @@
 // The creature in the toilet through its real widgets: each choice hands back to the game
 // window and adds its lines there; only hitting the creature sets the tooth and NoSalir.
 #include "Fixture.h"
-#include "game/Twips.h"
-#include "menu/Menu.h"
-#include "screens/Bicharraco.h"
+#include "desktop/Twips.h"
+#include "desktop/Menu.h"
+#include "desktop/Bicharraco.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -94,9 +94,9 @@ private slots:
         QTest::mouseClick(botonLlamado(b, boton), Qt::LeftButton);
         QCOMPARE(p.juego->ventanasVisibles(), QList<QWidget *>{&f});
         QCOMPARE(p.respuesta(), QStringList{QStringLiteral("lo que ya había")} + lineas);
-        QCOMPARE(f.Diente, qint16(pega ? 1 : 0));
-        QCOMPARE(f.NoSalir, qint16(pega ? 1 : 0));
-        QCOMPARE(f.llave + f.brebaje + f.Diario + f.Pistola + f.Zombi1Muerto + f.Zombi2Muerto, 0);
+        QCOMPARE(f.estado().Diente, qint16(pega ? 1 : 0));
+        QCOMPARE(f.estado().NoSalir, qint16(pega ? 1 : 0));
+        QCOMPARE(f.estado().llave + f.estado().brebaje + f.estado().Diario + f.estado().Pistola + f.estado().Zombi1Muerto + f.estado().Zombi2Muerto, 0);
 
         // Until it is hit, the creature comes out again with the same choices; after, never.
         p.escribir(QStringLiteral("vater"));
@@ -119,7 +119,7 @@ private slots:
         b.close();
         QCOMPARE(p.juego->ventanasVisibles(), QList<QWidget *>{&f});
         QCOMPARE(p.respuesta(), QStringList());
-        QCOMPARE(f.Diente + f.NoSalir, 0);
+        QCOMPARE(f.estado().Diente + f.estado().NoSalir, 0);
         // Closed, not beaten: the next visit loads it afresh.
         p.escribir(QStringLiteral("vater"));
         QCOMPARE(p.juego->ventanasVisibles(), QList<QWidget *>{&b});

@@ -1,10 +1,10 @@
 // The safe through its real buttons: sequences of clicks, leavings and returns, and what
 // each leaves behind: the progress `bien`, the key, and the window on screen.
 #include "Fixture.h"
-#include "game/Twips.h"
-#include "menu/Menu.h"
-#include "screens/CajaFuerte.h"
-#include "screens/Final.h"
+#include "desktop/Twips.h"
+#include "desktop/Menu.h"
+#include "desktop/CajaFuerte.h"
+#include "desktop/Final.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -100,7 +100,7 @@ private slots:
         Partida p;
         Form1 &f = p.jugar(5);
         p.juego->menu().hide();  // as the menu's "Juego" leaves it
-        f.Zombi2Muerto = 1;
+        f.estado().Zombi2Muerto = 1;
         p.escribir(QStringLiteral("caja fuerte"));
         CajaFuerte &c = p.juego->cajaFuerte();
         QCOMPARE(p.juego->ventanasVisibles(), QList<QWidget *>{&c});
@@ -122,17 +122,17 @@ private slots:
                 QCOMPARE(p.respuesta(), QStringList());
             }
         }
-        QCOMPARE(int(c.bien), bien);
+        QCOMPARE(c.bien(), bien);
         // The window never tells how the entry goes.
         QCOMPARE(c.Label1->text(), QStringLiteral("Inicie la combinación"));
         if (abierta) {
             QCOMPARE(p.juego->ventanasVisibles(), QList<QWidget *>{&p.juego->final_()});
-            QCOMPARE(f.llave, qint16(1));
+            QCOMPARE(f.estado().llave, qint16(1));
         } else {
             QVERIFY(!p.juego->ventanasVisibles().contains(&p.juego->final_()));
-            QCOMPARE(f.llave, qint16(0));
+            QCOMPARE(f.estado().llave, qint16(0));
         }
-        QCOMPARE(f.pantalla, qint16(5));
+        QCOMPARE(f.estado().pantalla, qint16(5));
     }
 };
 

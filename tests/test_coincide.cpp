@@ -1,4 +1,4 @@
-#include "game/Coincide.h"
+#include "core/Texto.h"
 
 #include <QTest>
 
@@ -57,7 +57,7 @@ private slots:
         QFETCH(QString, patron);
         QFETCH(QString, texto);
         QFETCH(bool, esperado);
-        QCOMPARE(Coincide(patron, texto), esperado);
+        QCOMPARE(Coincide(patron.toStdString(), texto.toStdString()), esperado);
     }
 
     void normaliza_data()
@@ -73,7 +73,7 @@ private slots:
     {
         QFETCH(QString, texto);
         QFETCH(QString, esperado);
-        QCOMPARE(normalizarOrden(texto), esperado);
+        QCOMPARE(QString::fromStdString(normalizarOrden(texto.toStdString())), esperado);
     }
 };
 

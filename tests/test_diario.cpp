@@ -1,9 +1,9 @@
 // The diary through its real widgets: its pages, the page buttons as the book's bounds,
 // and the two ways of leaving it, which differ in what the next reading shows.
 #include "Fixture.h"
-#include "game/Twips.h"
-#include "menu/Menu.h"
-#include "screens/LibroAbierto.h"
+#include "desktop/Twips.h"
+#include "desktop/Menu.h"
+#include "desktop/LibroAbierto.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -28,7 +28,7 @@ LibroAbierto &leerDiario(Partida &p)
 {
     Form1 &f = p.jugar(7);
     p.juego->menu().hide();  // as the menu's "Juego" leaves it
-    f.Diario = 1;
+    f.estado().Diario = 1;
     p.escribir(QStringLiteral("leer diario"));
     return p.juego->libroAbierto();
 }
@@ -213,8 +213,8 @@ private slots:
         QCOMPARE(p.juego->ventanasVisibles(), QList<QWidget *>{&f});
         QCOMPARE(p.respuesta(), QStringList());
         QCOMPARE(f.Text1->text(), QString());
-        QCOMPARE(f.Diario, qint16(1));
-        QCOMPARE(f.pantalla, qint16(7));
+        QCOMPARE(f.estado().Diario, qint16(1));
+        QCOMPARE(f.estado().pantalla, qint16(7));
 
         p.escribir(QStringLiteral("leer diario"));
         QCOMPARE(p.juego->ventanasVisibles(), QList<QWidget *>{&d});

@@ -45,7 +45,7 @@ private slots:
         const bool danada = QString::fromUtf8(QTest::currentDataTag()).endsWith(QStringLiteral("dañada"));
         Partida p;
         Form1 &f = p.jugar(sala);
-        f.Zombi1Muerto = f.Zombi2Muerto = 1;  // no enemy in the way of the orders
+        f.estado().Zombi1Muerto = f.estado().Zombi2Muerto = 1;  // no enemy in the way of the orders
         const QString ruta = p.dir.filePath(fichero);
         QVERIFY(QFile::remove(ruta));
         if (danada) {
@@ -58,8 +58,8 @@ private slots:
         const QString carpeta = QDir::toNativeSeparators(QDir(p.dir.filePath(fichero.section(QLatin1Char('/'), 0, 0))).absolutePath());
 
         if (orden.startsWith(QLatin1String("Timer"))) {
-            f.Zombi1Muerto = f.Zombi2Muerto = 0;
-            f.pasos = qint16(pasos);
+            f.estado().Zombi1Muerto = f.estado().Zombi2Muerto = 0;
+            f.estado().pasos = qint16(pasos);
             auto *timer = f.findChild<QTimer *>(orden);
             const QPixmap antes = (orden == QLatin1String("Timer1") ? f.Zombi1 : f.Zombi2)->pixmap();
             for (int i = 0; i < 3; ++i)  // asked once, not at every tick
@@ -67,11 +67,11 @@ private slots:
             QCOMPARE((orden == QLatin1String("Timer1") ? f.Zombi1 : f.Zombi2)->pixmap().cacheKey(), antes.cacheKey());
         } else {
             p.escribir(orden);
-            QVERIFY(f.pantalla != sala);  // the move happens all the same
+            QVERIFY(f.estado().pantalla != sala);  // the move happens all the same
             QCOMPARE(f.Image1->size(), QSize(651, 474));
         }
         QCOMPARE(p.plataforma.mensajes.size(), std::size_t(1));
-        const Mensaje &m = p.plataforma.mensajes[0];
+        const MensajeVisto &m = p.plataforma.mensajes[0];
         // Named as the game asked for it: rooms spell some files in another case.
         QVERIFY2(m.texto.contains(QLatin1Char('"') + nombre + QLatin1Char('"'), Qt::CaseInsensitive), qPrintable(m.texto));
         QVERIFY2(m.texto.contains(carpeta), qPrintable(m.texto));

@@ -1,8 +1,8 @@
 // The game window through its real widgets: layout, the interpreter frame, the orders that
 // work in every room, the inventory, the ways out and the hotspot label.
 #include "Fixture.h"
-#include "game/Ordenes.h"
-#include "game/Twips.h"
+#include "core/Ordenes.h"
+#include "desktop/Twips.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -72,12 +72,12 @@ private slots:
     {
         Partida p;
         Form1 &f = p.form();
-        QCOMPARE(f.pantalla, qint16(1));
+        QCOMPARE(f.estado().pantalla, qint16(1));
         QCOMPARE(f.ruta, QStringLiteral("./Fondos/"));
         QCOMPARE(f.rutaMalos, QStringLiteral("./Malos/"));
         QVERIFY(!f.isVisible());
-        QCOMPARE(f.llave + f.Zombi2Muerto + f.NoSalir + f.brebaje + f.Diente + f.Diario +
-                     f.Zombi1Muerto + f.Pistola + f.pasos, 0);
+        QCOMPARE(f.estado().llave + f.estado().Zombi2Muerto + f.estado().NoSalir + f.estado().brebaje + f.estado().Diente + f.estado().Diario +
+                     f.estado().Zombi1Muerto + f.estado().Pistola + f.estado().pasos, 0);
         f.show();
         QCOMPARE(f.Image1->pixmap().deviceIndependentSize().toSize(), QSize(651, 474));
         QVERIFY(!f.Image1->pixmap().toImage().isNull());
@@ -129,8 +129,8 @@ private slots:
         QFETCH(QStringList, esperado);
         Partida p;
         Form1 &f = p.jugar(sala);
-        qint16 *b[] = {&f.llave, &f.Zombi2Muerto, &f.NoSalir, &f.brebaje,
-                       &f.Diente, &f.Diario, &f.Zombi1Muerto, &f.Pistola};
+        qint16 *b[] = {&f.estado().llave, &f.estado().Zombi2Muerto, &f.estado().NoSalir, &f.estado().brebaje,
+                       &f.estado().Diente, &f.estado().Diario, &f.estado().Zombi1Muerto, &f.estado().Pistola};
         for (int i = 0; i < 8; ++i)
             *b[i] = qint16(banderas[i]);
         f.List1->addItem(QStringLiteral("respuesta anterior"));
@@ -181,7 +181,7 @@ private slots:
         f.Text1->clear();
         QTest::keyClick(f.Text1, Qt::Key_Enter);  // the keypad's Enter too
         QCOMPARE(p.respuesta(), antes);
-        QCOMPARE(f.pantalla, qint16(1));
+        QCOMPARE(f.estado().pantalla, qint16(1));
     }
 
     void salidas_data()
@@ -237,8 +237,8 @@ private slots:
         QFETCH(QStringList, esperado);
         Partida p;
         Form1 &f = p.jugar(4);
-        qint16 *b[] = {&f.llave, &f.Zombi2Muerto, &f.NoSalir, &f.brebaje,
-                       &f.Diente, &f.Diario, &f.Zombi1Muerto, &f.Pistola};
+        qint16 *b[] = {&f.estado().llave, &f.estado().Zombi2Muerto, &f.estado().NoSalir, &f.estado().brebaje,
+                       &f.estado().Diente, &f.estado().Diario, &f.estado().Zombi1Muerto, &f.estado().Pistola};
         for (int i = 0; i < 8; ++i)
             *b[i] = qint16(banderas[i]);
         f.Text1->setText(QStringLiteral("a medio escribir"));
@@ -285,7 +285,7 @@ private slots:
         w->setEnabled(true);
         moverRaton(w, QPointF(5, 5));
         QCOMPARE(f.Label1->text(), nombre);
-        f.pantalla = qint16(sala == 1 ? 2 : 1);
+        f.estado().pantalla = qint16(sala == 1 ? 2 : 1);
         moverRaton(w, QPointF(5, 5));
         QCOMPARE(f.Label1->text(), QString());
     }
@@ -317,7 +317,7 @@ private slots:
         Partida p;
         Form1 &f = p.jugar(sala);
         const qint16 v = qint16(bandera);
-        f.Zombi1Muerto = f.Pistola = f.Zombi2Muerto = f.Diario = v;
+        f.estado().Zombi1Muerto = f.estado().Pistola = f.estado().Zombi2Muerto = f.estado().Diario = v;
         f.Pistolita->show();  // left over from another room: hidden again
         f.Libro->show();
         f.VerObjetos();
@@ -345,7 +345,7 @@ private slots:
         Form1 &f = p.jugar(1);
         for (const char *orden : {"pasillo", "puerta izquierda", "puerta", "principal"}) {
             p.escribir(QString::fromUtf8(orden));
-            QCOMPARE(relojesEnMarcha(), f.pantalla == 2 ? 1 : 0);
+            QCOMPARE(relojesEnMarcha(), f.estado().pantalla == 2 ? 1 : 0);
         }
     }
 

@@ -2,7 +2,7 @@
 // the windows are laid out for, the sprites are cut out of a transparent background, and the
 // game finds every file under each spelling it uses. Every picture has its 2x twin, and
 // the twin is read only for a screen above 1x and only when it can stand in for its picture.
-#include "game/Imagenes.h"
+#include "desktop/Imagenes.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,12 +1,12 @@
 // The main menu and the information screens through their real widgets: layout, which
 // window is in front after every button and close box, and the ways out of the program.
 #include "Fixture.h"
-#include "game/Twips.h"
-#include "menu/Menu.h"
-#include "screens/Acercade.h"
-#include "screens/Final.h"
-#include "screens/Intro.h"
-#include "screens/PutaAyuda.h"
+#include "desktop/Twips.h"
+#include "desktop/Menu.h"
+#include "desktop/Acercade.h"
+#include "desktop/Final.h"
+#include "desktop/Intro.h"
+#include "desktop/PutaAyuda.h"
 
 #include <QAction>
 #include <QFrame>

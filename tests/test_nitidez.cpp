@@ -3,12 +3,12 @@
 // 1.5x. Above 1x the 2x twins are read and nothing else; at 1x never a twin. Either way
 // every picture keeps the logical size and place of its 1x file.
 #include "Fixture.h"
-#include "game/Imagenes.h"
-#include "game/Twips.h"
-#include "screens/Acercade.h"
-#include "screens/Bicharraco.h"
-#include "screens/Intro.h"
-#include "screens/LibroAbierto.h"
+#include "desktop/Imagenes.h"
+#include "desktop/Twips.h"
+#include "desktop/Acercade.h"
+#include "desktop/Bicharraco.h"
+#include "desktop/Intro.h"
+#include "desktop/LibroAbierto.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -84,7 +84,7 @@ private slots:
         QFETCH(QString, icono);
         Partida p;
         Form1 &f = p.jugar(sala);
-        f.Zombi1Muerto = f.Zombi2Muerto = 1;
+        f.estado().Zombi1Muerto = f.estado().Zombi2Muerto = 1;
         leidos.clear();
         p.escribir(orden);
         QStringList esperados{esperado(fichero)};
@@ -147,7 +147,7 @@ private slots:
         QFETCH(int, leftDespues);
         Partida p;
         Form1 &f = p.jugar(sala);
-        f.pasos = qint16(pasos);
+        f.estado().pasos = qint16(pasos);
         const bool zombi = sala == 2;
         CajaImagen *sprite = zombi ? f.Zombi1 : f.Zombi2;
         const int top = sprite->y();

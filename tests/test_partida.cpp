@@ -1,9 +1,9 @@
 // The saved game: the pure reader and writer with tables of files, then saving and loading
 // through the menu of a real game.
 #include "Fixture.h"
-#include "game/Imagenes.h"
-#include "menu/Menu.h"
-#include "menu/Partida.h"
+#include "desktop/Imagenes.h"
+#include "desktop/Menu.h"
+#include "desktop/PartidaEnDisco.h"
 
 #include <QAction>
 #include <QTimer>
@@ -132,7 +132,7 @@ private slots:
     void idaYVuelta()
     {
         QFETCH(Valores, valores);
-        const std::optional<ValoresPartida> leido = leerPartida(escribirPartida(aPartida(valores)));
+        const std::optional<ValoresPartida> leido = leerPartida(escribirPartidaQt(aPartida(valores)));
         QVERIFY(leido);
         QCOMPARE(*leido, aPartida(valores));
     }
@@ -153,7 +153,7 @@ private slots:
     {
         QFETCH(Valores, valores);
         QFETCH(QByteArray, linea);
-        QCOMPARE(escribirPartida(aPartida(valores)), linea);
+        QCOMPARE(escribirPartidaQt(aPartida(valores)), linea);
     }
 
     void lectura_data()
@@ -255,10 +255,10 @@ private slots:
         if (!existente.isEmpty())
             escribirFichero(p.dir.filePath(existente), "8 1 1 1 1 1 1 1 1 1\r\n");
         Menu &m = p.juego->menu();
-        p.form().Pistola = 1;
+        p.form().estado().Pistola = 1;
         m.GuardarPartida->trigger();
-        p.form().pantalla = 3;
-        p.form().pasos = -7;
+        p.form().estado().pantalla = 3;
+        p.form().estado().pasos = -7;
         m.GuardarPartida->trigger();
         // One file, holding the second save, under the name it already had.
         const QString nombre = existente.isEmpty() ? QStringLiteral("partida.pit") : existente;
@@ -304,7 +304,7 @@ private slots:
         if (como == QLatin1String("soloLectura"))
             QFile::setPermissions(ruta, QFile::ReadOwner);
 
-        p.form().pantalla = 2;
+        p.form().estado().pantalla = 2;
         {
             ComoUnJugador jugador;
             if (carpetaBloqueada && !jugador.activo) {
@@ -319,7 +319,7 @@ private slots:
         QFile::setPermissions(p.dir.path(), permisos);
 
         QCOMPARE(p.plataforma.mensajes.size(), std::size_t(1));
-        const Mensaje &aviso = p.plataforma.mensajes[0];
+        const MensajeVisto &aviso = p.plataforma.mensajes[0];
         QCOMPARE(aviso.titulo, QStringLiteral("Aviso"));
         QVERIFY2(aviso.texto.contains(QStringLiteral("NO se ha guardado")), qPrintable(aviso.texto));
         QVERIFY(!aviso.texto.contains(QStringLiteral("Partida guardada")));
@@ -349,8 +349,8 @@ private slots:
         escribirFichero(ruta, " 4  0  0  0  1  0  1  1  1  9 \r\n");
         const auto permisos = QFile::permissions(p.dir.path());
         QFile::setPermissions(p.dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-        p.form().pantalla = 6;
-        p.form().pasos = 12;
+        p.form().estado().pantalla = 6;
+        p.form().estado().pasos = 12;
         {
             ComoUnJugador jugador;
             if (!jugador.activo) {
@@ -430,7 +430,7 @@ private slots:
         QVERIFY(leido);
         for (const qint16 x : *leido)
             esperado << x;
-        QCOMPARE(deEstado(f), esperado);
+        QCOMPARE(deEstado(f.estado()), esperado);
         QCOMPARE(p.juego->ventanasVisibles(), QList<QWidget *>{&f});
         QCOMPARE(f.Image1->pixmap().toImage(),
                  cargarImagen(QStringLiteral("./Fondos/"), fondo, f.devicePixelRatioF()).pixmap.toImage());
@@ -451,7 +451,7 @@ private slots:
         escribirFichero(p.dir.filePath(QStringLiteral("Partida.PIT")), "6 0 0 0 0 0 0 1 1 0");
         p.juego->menu().CargarPartida->trigger();
         QVERIFY(p.plataforma.mensajes.empty());
-        QCOMPARE(p.form().pantalla, qint16(6));
+        QCOMPARE(p.form().estado().pantalla, qint16(6));
         QVERIFY(p.form().isVisible());
     }
 
@@ -497,15 +497,15 @@ private slots:
 
         // A game in progress: the zombie walks, a reply and an order on screen.
         p.jugar(2);
-        f.Zombi1Muerto = 0;
-        f.Pistola = 1;
-        f.pasos = 11;
+        f.estado().Zombi1Muerto = 0;
+        f.estado().Pistola = 1;
+        f.estado().pasos = 11;
         f.VerObjetos();
         f.EscribirLinea(QStringLiteral("respuesta de antes"));
         f.Text1->setText(QStringLiteral("orden a medias"));
         f.hide();
         p.juego->menu().mostrar();
-        const Valores estado = deEstado(f);
+        const Valores estado = deEstado(f.estado());
         const qint64 imagen = f.Image1->pixmap().cacheKey();
 
         p.juego->menu().CargarPartida->trigger();
@@ -515,7 +515,7 @@ private slots:
         QCOMPARE(p.plataforma.mensajes[0].titulo, QStringLiteral("Aviso"));
         QCOMPARE(p.plataforma.mensajes[0].icono, Plataforma::Icono::Ninguno);
         // Nothing changed: state, windows, picture, reply, order, sprite and timer.
-        QCOMPARE(deEstado(f), estado);
+        QCOMPARE(deEstado(f.estado()), estado);
         QCOMPARE(p.juego->ventanasVisibles(), QList<QWidget *>{&p.juego->menu()});
         QCOMPARE(f.Image1->pixmap().cacheKey(), imagen);
         QCOMPARE(f.List1->count(), 1);
@@ -533,22 +533,22 @@ private slots:
     {
         Partida p;
         Form1 &f = p.form();
-        f.pantalla = 5;
-        f.llave = 0;
-        f.Zombi2Muerto = 1;
-        f.NoSalir = 1;
-        f.brebaje = 1;
-        f.Diente = 1;
-        f.Diario = 1;
-        f.Zombi1Muerto = 1;
-        f.Pistola = 1;
-        f.pasos = -32768;
-        const Valores guardado = deEstado(f);
+        f.estado().pantalla = 5;
+        f.estado().llave = 0;
+        f.estado().Zombi2Muerto = 1;
+        f.estado().NoSalir = 1;
+        f.estado().brebaje = 1;
+        f.estado().Diente = 1;
+        f.estado().Diario = 1;
+        f.estado().Zombi1Muerto = 1;
+        f.estado().Pistola = 1;
+        f.estado().pasos = -32768;
+        const Valores guardado = deEstado(f.estado());
         p.juego->menu().GuardarPartida->trigger();
         // Play on and lose it all, then load.
-        ponerValores(f, aPartida({1, 0, 0, 0, 0, 0, 0, 0, 0, 3}));
+        ponerValores(f.estado(), aPartida({1, 0, 0, 0, 0, 0, 0, 0, 0, 3}));
         p.juego->menu().CargarPartida->trigger();
-        QCOMPARE(deEstado(f), guardado);
+        QCOMPARE(deEstado(f.estado()), guardado);
         QVERIFY(f.Zombi2->isHidden());
         QVERIFY(!f.Timer2->isActive());
     }

@@ -1,9 +1,9 @@
 // The walk of the zombie and the ghost: the step as a pure function over many ticks, and
 // the same walk through the game window's timers, sprite positions and pictures.
 #include "Fixture.h"
-#include "game/Imagenes.h"
-#include "game/Paseo.h"
-#include "game/Twips.h"
+#include "desktop/Imagenes.h"
+#include "core/Paseo.h"
+#include "desktop/Twips.h"
 
 #include <QSet>
 #include <QTimer>
@@ -115,19 +115,20 @@ private slots:
         Partida p;
         Form1 &f = p.jugar(enemigo == QLatin1String("zombi") ? 2 : 5);
         const bool zombi = enemigo == QLatin1String("zombi");
-        (zombi ? f.Zombi1Muerto : f.Zombi2Muerto) = muerto ? 1 : 0;
-        f.pasos = qint16(pasos);
+        (zombi ? f.estado().Zombi1Muerto : f.estado().Zombi2Muerto) = muerto ? 1 : 0;
+        f.estado().pasos = qint16(pasos);
         QTimer *reloj = zombi ? f.Timer1 : f.Timer2;
         CajaImagen *sprite = zombi ? f.Zombi1 : f.Zombi2;
         const int top = sprite->y();
         const QImage antes = sprite->pixmap().toImage();
-        reloj->start();
+        p.juego->aventura().ponerReloj(zombi ? Reloj::Timer1 : Reloj::Timer2, true);
+        f.dibujarFiguras();
         const Mirada miradaAntes = zombi ? f.miradaZombi1() : f.miradaZombi2();
 
         for (int i = 0; i < tics; ++i)
             zombi ? f.Timer1_Timer() : f.Timer2_Timer();
 
-        QCOMPARE(int(f.pasos), pasosDespues);
+        QCOMPARE(int(f.estado().pasos), pasosDespues);
         QCOMPARE(zombi ? f.leftZombi1() : f.leftZombi2(), leftDespues);
         QCOMPARE(sprite->pos(), QPoint(px(leftDespues), top));
         QCOMPARE(reloj->isActive(), !muerto);
@@ -164,7 +165,7 @@ private slots:
         p.escribir(QStringLiteral("pasillo"));
         QVERIFY(f.Timer1->isActive());
         QCOMPARE(f.leftZombi1(), 7080 - 5 * 50);
-        QCOMPARE(f.pasos, qint16(5));
+        QCOMPARE(f.estado().pasos, qint16(5));
         f.Timer1_Timer();
         QCOMPARE(f.leftZombi1(), 7080 - 6 * 50);
     }

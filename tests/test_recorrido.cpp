@@ -129,7 +129,7 @@ private slots:
                     for (const auto &[nombre, miembro] : estado)
                         if (clave == QLatin1String(nombre)) {
                             encontrado = true;
-                            QVERIFY2(f.*miembro == valor.toInt(), aqui);
+                            QVERIFY2(f.estado().*miembro == valor.toInt(), aqui);
                         }
                     QVERIFY2(encontrado, aqui);
                 }

@@ -2,7 +2,7 @@
 // with noise, and arbitrary text of any kind. Nothing may crash, and the state must stay
 // what the game can reach: a room from 1 to 8 and every flag 0 or 1.
 #include "Fixture.h"
-#include "game/Ordenes.h"
+#include "core/Ordenes.h"
 
 #include <QRandomGenerator>
 #include <QSet>
@@ -68,11 +68,11 @@ private slots:
         const QStringList palabras = vocabulario();
         Partida p;
         Form1 &f = p.jugar(1);
-        qint16 *banderas[] = {&f.llave, &f.Zombi2Muerto, &f.NoSalir, &f.brebaje,
-                              &f.Diente, &f.Diario, &f.Zombi1Muerto, &f.Pistola};
+        qint16 *banderas[] = {&f.estado().llave, &f.estado().Zombi2Muerto, &f.estado().NoSalir, &f.estado().brebaje,
+                              &f.estado().Diente, &f.estado().Diario, &f.estado().Zombi1Muerto, &f.estado().Pistola};
         for (int i = 0; i < 10000; ++i) {
             if (i % 500 == 0) {  // a new room and state from time to time
-                f.pantalla = qint16(1 + azar.bounded(8));
+                f.estado().pantalla = qint16(1 + azar.bounded(8));
                 for (qint16 *b : banderas)
                     *b = qint16(azar.bounded(2));
             }
@@ -87,7 +87,7 @@ private slots:
             if (!f.isVisible())  // a side window opened: back to the game as its buttons do
                 f.show();
             p.escribir(orden);
-            QVERIFY2(f.pantalla >= 1 && f.pantalla <= 8, qPrintable(orden.left(80)));
+            QVERIFY2(f.estado().pantalla >= 1 && f.estado().pantalla <= 8, qPrintable(orden.left(80)));
             for (qint16 *b : banderas)
                 QVERIFY2(*b == 0 || *b == 1, qPrintable(orden.left(80)));
         }

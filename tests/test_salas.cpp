@@ -2,8 +2,8 @@
 // player stands and what is on (flags at 1, sprites shown, timers running), the order
 // typed, and where the player ends up, the reply, and what is on afterwards.
 #include "Fixture.h"
-#include "game/Imagenes.h"
-#include "game/Ordenes.h"
+#include "desktop/Imagenes.h"
+#include "core/Ordenes.h"
 
 #include <QTimer>
 #include <initializer_list>
@@ -26,8 +26,8 @@ const char *const Fondos[] = {"", "casa1.jpg", "casa2.jpg", "cocina.jpg", "Arrib
 
 qint16 &bandera(Form1 &f, const QString &nombre)
 {
-    qint16 *b[] = {&f.llave, &f.Zombi2Muerto, &f.NoSalir, &f.brebaje,
-                   &f.Diente, &f.Diario, &f.Zombi1Muerto, &f.Pistola};
+    qint16 *b[] = {&f.estado().llave, &f.estado().Zombi2Muerto, &f.estado().NoSalir, &f.estado().brebaje,
+                   &f.estado().Diente, &f.estado().Diario, &f.estado().Zombi1Muerto, &f.estado().Pistola};
     for (int i = 0; i < 8; ++i)
         if (nombre == QLatin1String(Banderas[i]))
             return *b[i];
@@ -55,18 +55,27 @@ QStringList encendido(Form1 &f)
     return r;
 }
 
-void encender(Form1 &f, const QStringList &cosas)
+void encender(Partida &p, const QStringList &cosas)
 {
+    Aventura &a = p.juego->aventura();
+    const std::pair<const char *, Imagen> imagenes[] = {
+        {"Zombi1", Imagen::Zombi1}, {"Zombi2", Imagen::Zombi2},
+        {"Pistolita", Imagen::Pistolita}, {"Libro", Imagen::Libro}};
     for (const QString &c : cosas) {
-        if (auto *t = f.findChild<QTimer *>(c)) {
-            t->start();
-        } else if (auto *w = f.findChild<QWidget *>(c)) {
-            w->show();
-            w->setEnabled(true);
-        } else {
-            bandera(f, c) = 1;
+        bool hecho = false;
+        if (c == QLatin1String("Timer1") || c == QLatin1String("Timer2")) {
+            a.ponerReloj(c == QLatin1String("Timer1") ? Reloj::Timer1 : Reloj::Timer2, true);
+            hecho = true;
         }
+        for (const auto &[nombre, imagen] : imagenes)
+            if (c == QLatin1String(nombre)) {
+                a.ponerFigura(imagen, true);
+                hecho = true;
+            }
+        if (!hecho)
+            bandera(p.form(), c) = 1;
     }
+    p.form().dibujarFiguras();
 }
 
 QStringList palabras(const char *texto)
@@ -336,12 +345,12 @@ private slots:
         for (QWidget *w : p.juego->ventanasVisibles())
             if (w != &f)
                 w->hide();
-        encender(f, antes);
+        encender(p, antes);
         f.List1->addItem(QStringLiteral("respuesta anterior"));
 
         p.escribir(orden);
 
-        QCOMPARE(int(f.pantalla), salaDespues);
+        QCOMPARE(int(f.estado().pantalla), salaDespues);
         const QStringList r = p.respuesta();
         if (respuesta.size() == 1 && respuesta[0].startsWith(QLatin1Char('?'))) {
             const Azar cual = respuesta[0] == QLatin1String(Mirar) ? Azar::Mirar : Azar::NoPuedo;
@@ -385,7 +394,7 @@ private slots:
         QFETCH(QString, orden);
         Partida p;
         Form1 &f = p.jugar(sala);
-        f.Diente = f.brebaje = 1;
+        f.estado().Diente = f.estado().brebaje = 1;
         f.VerObjetos();
         const bool zombi = sala == 2;
         QTimer *reloj = zombi ? f.Timer1 : f.Timer2;
@@ -396,12 +405,12 @@ private slots:
         QVERIFY(!sprite->isVisible());
         QVERIFY(reloj->isActive());
         const int left = zombi ? f.leftZombi1() : f.leftZombi2();
-        const qint16 pasos = f.pasos;
+        const qint16 pasos = f.estado().pasos;
 
         zombi ? f.Timer1_Timer() : f.Timer2_Timer();
         QVERIFY(!reloj->isActive());
         QCOMPARE(zombi ? f.leftZombi1() : f.leftZombi2(), left);
-        QCOMPARE(f.pasos, pasos);
+        QCOMPARE(f.estado().pasos, pasos);
     }
 
     // The way through the game, order after order, as the player types it. The creature
@@ -412,19 +421,19 @@ private slots:
         Form1 &f = p.jugar(1);
         const auto orden = [&](const char *texto, int sala) {
             p.escribir(QString::fromUtf8(texto));
-            QCOMPARE(int(f.pantalla), sala);
+            QCOMPARE(int(f.estado().pantalla), sala);
         };
         orden("pasillo", 2);
         QVERIFY(f.Zombi1->isVisible() && f.Timer1->isActive());
         orden("puerta izquierda", 3);
         QVERIFY(!f.Zombi1->isVisible() && !f.Timer1->isActive() && f.Pistolita->isVisible());
         orden("coger la pistola", 3);
-        QCOMPARE(f.Pistola, qint16(1));
+        QCOMPARE(f.estado().Pistola, qint16(1));
         orden("puerta", 2);
         QVERIFY(f.Zombi1->isVisible() && f.Timer1->isActive() && !f.Pistolita->isVisible());
         orden("pasillo", 2);  // not while the zombie lives
         orden("lanzar pistola zombi", 2);
-        QCOMPARE(f.Zombi1Muerto, qint16(1));
+        QCOMPARE(f.estado().Zombi1Muerto, qint16(1));
         f.Timer1_Timer();
         QVERIFY(!f.Timer1->isActive());
         orden("pasillo", 6);
@@ -435,8 +444,8 @@ private slots:
         orden("puerta", 6);
         orden("puerta derecha", 8);
         orden("mirar botiquin", 8);
-        QCOMPARE(f.brebaje, qint16(1));
-        f.Diente = f.NoSalir = 1;  // what hitting the creature does
+        QCOMPARE(f.estado().brebaje, qint16(1));
+        f.estado().Diente = f.estado().NoSalir = 1;  // what hitting the creature does
         orden("usar vater", 8);
         QCOMPARE(p.respuesta().size(), 2);
         orden("puerta", 6);
@@ -448,10 +457,10 @@ private slots:
         orden("abrir caja fuerte", 5);
         QVERIFY(f.isVisible());
         orden("mojar diente brebaje", 5);
-        QCOMPARE(f.Zombi2Muerto, qint16(0));  // only a hint
+        QCOMPARE(f.estado().Zombi2Muerto, qint16(0));  // only a hint
         orden("brebaje fantasma", 5);
-        QCOMPARE(f.Zombi2Muerto, qint16(1));
-        QCOMPARE(f.Diente + f.brebaje, 2);  // neither is used up
+        QCOMPARE(f.estado().Zombi2Muerto, qint16(1));
+        QCOMPARE(f.estado().Diente + f.estado().brebaje, 2);  // neither is used up
         orden("comedor", 4);
         QVERIFY(!f.Zombi2->isVisible() && !f.Timer2->isActive());
         orden("pasillo", 5);

@@ -1,7 +1,7 @@
 // The names under the mouse: the hotspot lookup on its own, and the label of the game
 // window after a move over the room picture.
 #include "Fixture.h"
-#include "game/Zonas.h"
+#include "core/Zonas.h"
 
 #include <QLabel>
 #include <iterator>
@@ -98,7 +98,7 @@ private slots:
         QFETCH(double, x);
         QFETCH(double, y);
         QFETCH(QString, nombre);
-        QCOMPARE(nombreZona(sala, x, y), nombre);
+        QCOMPARE(QString::fromStdString(nombreZona(sala, x, y)), nombre);
     }
 
     // Every rectangle names itself at its centre and its four corners.
@@ -124,7 +124,7 @@ private slots:
                                   {double(r.x1), double(r.y1)}, {double(r.x2), double(r.y1)},
                                   {double(r.x1), double(r.y2)}, {double(r.x2), double(r.y2)}};
         for (const QPointF &p : puntos)
-            QCOMPARE(nombreZona(r.sala, p.x(), p.y()), nombre);
+            QCOMPARE(QString::fromStdString(nombreZona(r.sala, p.x(), p.y())), nombre);
     }
 
     // Through the game window: the label follows the mouse over the picture, names do not
@@ -152,7 +152,7 @@ private slots:
         QFETCH(QString, nombre);
         Partida p;
         Form1 &f = p.jugar(sala);
-        f.llave = 1;
+        f.estado().llave = 1;
         f.Label1->setText(QStringLiteral("Vater"));  // whatever was named before
         moverRatonTwips(f.Image1, x, y);
         QCOMPARE(f.Label1->text(), nombre);

@@ -12,7 +12,7 @@
 #include <QSvgRenderer>
 #include <QTextStream>
 
-#include "game/Zonas.h"
+#include "core/Zonas.h"
 
 #include <algorithm>
 #include <vector>
