@@ -222,6 +222,7 @@ bool Form1::eventFilter(QObject *objeto, QEvent *evento)
             historial.anadir(Text1->text());
             const Actualizacion u = juego.aventura().orden(Text1->text().toStdString());
             juego.aplicar(u);
+            describirSala();
             // An order that opened a side window is spoken there.
             if (isVisible())
                 anunciarRespuesta(u.anunciarSala);
@@ -293,6 +294,7 @@ bool Form1::CambiarFondo(const QString &fichero)
 void Form1::funciones()
 {
     juego.aplicar(juego.aventura().orden(Text1->text().toStdString()));
+    describirSala();
 }
 
 void Form1::Command3_Click()
@@ -322,6 +324,7 @@ void Form1::VerObjetos()
     Actualizacion u;
     juego.aventura().VerObjetos(u);
     juego.aplicar(u);
+    describirSala();
 }
 
 void Form1::dibujarFiguras()

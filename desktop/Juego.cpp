@@ -134,7 +134,7 @@ void Juego::aplicar(const Actualizacion &u)
                 w->hide();
         otra.mostrar();
     }
-    if (u.figuras || u.ventana || !u.fondo.empty())
+    if (u.ventana || !u.fondo.empty())
         f.describirSala();
     for (const Mensaje &m : u.mensajes)
         plataforma_.mensaje(qs(m.texto), qs(m.titulo),
