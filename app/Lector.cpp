@@ -16,11 +16,11 @@ void alInterrumpir(int) { interrupcion = 1; }
 
 bool prompt_colores = false;
 
-wchar_t *prompt(EditLine *)
+char *prompt(EditLine *)
 {
     // \1 brackets what takes no room on the screen, so libedit measures the prompt right.
-    static wchar_t simple[] = L"> ";
-    static wchar_t negrita[] = L"\1\033[1m\1>\1\033[0m\1 ";
+    static char simple[] = "> ";
+    static char negrita[] = "\1\033[1m\1>\1\033[0m\1 ";
     return prompt_colores ? negrita : simple;
 }
 
