@@ -25,10 +25,12 @@ set(CPACK_DEBIAN_TEXTO_PACKAGE_SECTION games)
 # window game's fonts.
 set(CPACK_DEBIAN_TEXTO_PACKAGE_DEPENDS "")
 set(CPACK_DEBIAN_TEXTO_DESCRIPTION [=[
-The same game as the package nublerio, played in a terminal: over SSH, on a text
-console with a braille display or a console screen reader, or from a script that
-writes a transcript. Every window is text with numbered buttons. No Qt needed.
+The same game as the package nublerio, played in a terminal: over SSH, on
+a text console with a braille display or a console screen reader, or from a
+script that writes a transcript. Every window is text with numbered buttons.
+It needs no Qt and no graphical desktop.
 
-La misma aventura conversacional en castellano, en un terminal: por SSH, en una
-consola con línea braille o lector de pantalla, o desde un guion que escribe la
-transcripción de la partida. Cada ventana es texto con botones numerados.]=])
+La misma aventura conversacional en castellano, en un terminal: por SSH, en
+una consola con línea braille o lector de pantalla, o desde un guion que
+escribe la transcripción de la partida. Cada ventana es texto con botones
+numerados.]=])
