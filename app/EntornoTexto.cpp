@@ -119,9 +119,16 @@ ResultadoGuardado EntornoTexto::escribirPartida(std::string_view bytes)
         // way leaves the old save whole.
         struct stat viejo {};
         const bool habia = ::stat(ruta.c_str(), &viejo) == 0;
-        const fs::path temporal =
-            carpeta_ / ("." + std::string(NombrePartida) + "." + std::to_string(::getpid()) + ".nuevo");
-        const int fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        // A name of its own; one left by a program that died here is passed over, not reused.
+        fs::path temporal;
+        int fd = -1;
+        for (int intento = 0; intento < 20 && fd < 0; ++intento) {
+            temporal = carpeta_ / ("." + std::string(NombrePartida) + "." + std::to_string(::getpid()) + "." +
+                                   std::to_string(intento) + ".nuevo");
+            fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (fd < 0 && errno != EEXIST)
+                break;
+        }
         if (fd >= 0) {
             bool bien = (!habia || ::fchmod(fd, viejo.st_mode & 07777) == 0) && escribirTodo(fd, bytes) &&
                         ::fsync(fd) == 0;

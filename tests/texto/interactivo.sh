@@ -86,7 +86,9 @@ linea "cargar partida"
 [ "$(campo $n sala)" = 8 ] || falla "no se carga la partida del baño: $(estado $n)"
 linea "usar vater"
 [ "$(campo $n ventana)" = Bicharraco ] || falla "no sale el bicharraco"
-# The creature by number: the one of "Intentar pegarle", as the screen lists it.
+# The creature by number: the one of "Intentar pegarle", as the screen lists it. The state
+# file is written straight away, the screen only once tmux has read it: wait for it.
+espera_pantalla "pegarle"
 numero=$(pantalla | grep -i 'pegarle' | tail -1 | sed -E 's/^ *([0-9]+)\..*/\1/')
 linea "$numero"
 [ "$(campo $n Diente)" = 1 ] || falla "responder $numero al bicharraco no da el diente: $(estado $n)"
