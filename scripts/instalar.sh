@@ -2,12 +2,12 @@
 # Installs what the build and the tests need from the distribution's packages, only when
 # something is missing. `instalar.sh juego`: only what building and playing the game need.
 set -euo pipefail
-paquetes=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev libgif-dev fonts-liberation)
+paquetes=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev libgif-dev fonts-liberation libedit-dev)
 if [ "${1:-}" != juego ]; then
   # Tests, benchmarks and fuzzing; the real program on a virtual display, under a screen
   # reader (Orca, with its session bus, accessibility bus and window manager).
   paquetes+=(qt6-base-private-dev libbenchmark-dev libgtest-dev clang libclang-rt-14-dev emscripten nodejs
-             xvfb xdotool orca openbox dbus-x11 at-spi2-core)
+             xvfb xdotool orca openbox dbus-x11 at-spi2-core tmux)
   # The Debian package and its checks.
   paquetes+=(dpkg-dev file lintian desktop-file-utils appstream man-db)
 fi

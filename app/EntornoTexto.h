@@ -1,0 +1,26 @@
+#pragma once
+// What the rule book asks of the world, for the terminal program: random draws (from the
+// clock as the window does, or from a fixed seed for transcripts that repeat) and the
+// saved game in a folder, written so that a failure never leaves half a save.
+#include "core/Aventura.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <random>
+
+class EntornoTexto : public Entorno {
+public:
+    EntornoTexto(std::filesystem::path carpeta, std::optional<std::uint32_t> semilla);
+
+    std::uint32_t sorteo() override;
+    std::optional<std::string> leerPartida() override;
+    ResultadoGuardado escribirPartida(std::string_view bytes) override;
+
+private:
+    std::filesystem::path carpeta_;
+    std::optional<std::mt19937> fijo_;
+};
+
+// The saved game in `carpeta` whatever the letter case of its name; empty when none.
+std::filesystem::path buscarPartida(const std::filesystem::path &carpeta);

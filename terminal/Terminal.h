@@ -1,0 +1,54 @@
+#pragma once
+// The game in a terminal: one line in, text out. It holds the rule book and shows every
+// window as text: its title, what its picture shows, its texts and its buttons as a
+// numbered list. In the house a line is an order for the interpreter, and the house's own
+// buttons go by /menu, /ayuda and /objetos. Keyboard, clock and files are the program's.
+#include "core/Aventura.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The window clocks of the enemies tick every 50 ms.
+inline constexpr int TicsPorSegundo = 20;
+
+struct Salida {
+    std::string texto;       // to print as it is, each line ending in '\n'
+    std::optional<int> fin;  // the program ends now with this status
+};
+
+class Terminal {
+public:
+    // `colores`: escape codes for a terminal that shows them (never for a pipe or NO_COLOR).
+    Terminal(Entorno &entorno, bool colores);
+
+    // The program starts: the main menu.
+    std::string empezar();
+    // A line read. `eco` prints it first as "> " and the order the game was given, as a
+    // transcript shows it.
+    Salida linea(std::string_view bytes, bool recortada, bool eco);
+    // Ctrl-D or Ctrl-C: leave as Esc does in the order box.
+    Salida salir();
+    // Time passed since the last event: the walking enemy's clock ticks on. Nothing is
+    // printed for a step; a part of a tick is kept for the next call.
+    void pasarTiempo(double segundos);
+
+    const Aventura &juego() const { return juego_; }
+
+private:
+    void mostrar(const Actualizacion &u, std::string &out) const;
+    void mostrarVentana(IdVentana v, std::string &out) const;
+    void mostrarBotones(IdVentana v, std::string &out) const;
+    void mostrarPagina(std::string &out) const;
+    void pista(std::string_view texto, std::string &out) const;
+    std::optional<Control> boton(IdVentana v, std::string_view texto) const;
+    std::string pintar(const char *codigo, std::string_view texto) const;
+
+    Aventura juego_;
+    bool colores_;
+    double restoTic_ = 0;
+};
+
+// The state a front end can see, on one line: window, room, flags, diary page, safe,
+// icons, clocks and the reply list. Tests compare it with the rule book's.
+std::string describirEstado(const Aventura &juego);
