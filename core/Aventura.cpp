@@ -359,7 +359,8 @@ std::vector<Control> Aventura::botones(IdVentana v) const
 Actualizacion Aventura::pulsar(IdVentana v, std::string_view c)
 {
     Actualizacion u;
-    if (!botonVisible(v, c))
+    // A window that is not on screen shows no button either.
+    if (v != ventana_ || !botonVisible(v, c))
         return u;
     switch (v) {
     case IdVentana::Form1:

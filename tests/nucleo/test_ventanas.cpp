@@ -1,0 +1,471 @@
+// The windows around the game: which one shows after each button and close box, the
+// diary's pages, the creature's five answers and the safe's lock.
+#include "JuegoDePrueba.h"
+
+namespace {
+
+const Mensaje AdiosConPunto{"¡Gracias por jugar!, y vuelva pronto.", "Salir", true};
+
+// Brings the window on screen the way a player does.
+void abrir(Juego &j, IdVentana v)
+{
+    switch (v) {
+    case IdVentana::Menu: break;
+    case IdVentana::Form1: j.jugar(); break;
+    case IdVentana::PutaAyuda: j.pulsar("Menu.Ayuda"); break;
+    case IdVentana::Intro: j.pulsar("Menu.VerIntro"); break;
+    case IdVentana::Acercade: j.pulsar("Menu.Autor"); break;
+    case IdVentana::LibroAbierto:
+        j.cargar(7);
+        j.hacer({"coger diario", "leer diario"});
+        break;
+    case IdVentana::Bicharraco:
+        j.cargar(8);
+        j.orden("usar vater");
+        break;
+    case IdVentana::CajaFuerte:
+        j.cargar(5, "Zombi2Muerto");
+        j.orden("abrir caja fuerte");
+        break;
+    case IdVentana::Final:
+        abrir(j, IdVentana::CajaFuerte);
+        j.hacer({"@CajaFuerte.Antorcha", "@CajaFuerte.Sonrisa", "@CajaFuerte.DosLineas", "@CajaFuerte.Irreconocible",
+                 "@CajaFuerte.Huella"});
+        break;
+    }
+    ASSERT_EQ(j.juego.ventana(), v);
+}
+
+// ---- buttons and close boxes -------------------------------------------------------------
+
+struct Salto {
+    const char *nombre;
+    IdVentana desde;
+    const char *control;  // empty: the close box
+    std::optional<IdVentana> despues;  // nullopt: the program ends
+    std::vector<Mensaje> mensajes = {};
+};
+void PrintTo(const Salto &p, std::ostream *os) { *os << p.nombre; }
+
+const Salto Saltos[] = {
+    {"juego desde el menu", IdVentana::Menu, "Command1", IdVentana::Form1},
+    {"ayuda desde el menu", IdVentana::Menu, "Ayuda", IdVentana::PutaAyuda},
+    {"salir desde el menu sin despedida", IdVentana::Menu, "salirda", std::nullopt},
+    {"introduccion desde el menu", IdVentana::Menu, "VerIntro", IdVentana::Intro},
+    {"sobre el autor desde el menu", IdVentana::Menu, "Autor", IdVentana::Acercade},
+    {"guardar se queda en el menu", IdVentana::Menu, "GuardarPartida", IdVentana::Menu,
+     {{"Partida guardada", "Aviso", false}}},
+    {"cerrar el menu es jugar", IdVentana::Menu, "", IdVentana::Form1},
+    {"menu desde el juego", IdVentana::Form1, "Command1", IdVentana::Menu},
+    {"ayuda desde el juego", IdVentana::Form1, "Command2", IdVentana::PutaAyuda},
+    {"objetos se queda en el juego", IdVentana::Form1, "Command3", IdVentana::Form1},
+    {"cerrar el juego se despide con punto", IdVentana::Form1, "", std::nullopt, {AdiosConPunto}},
+    {"vale lo entiendo vuelve al menu", IdVentana::PutaAyuda, "Command1", IdVentana::Menu},
+    {"cerrar la ayuda vuelve al menu", IdVentana::PutaAyuda, "", IdVentana::Menu},
+    {"volver de la introduccion", IdVentana::Intro, "Volver", IdVentana::Menu},
+    {"cerrar la introduccion", IdVentana::Intro, "", IdVentana::Menu},
+    {"volver de sobre el autor", IdVentana::Acercade, "Command1", IdVentana::Menu},
+    {"cerrar sobre el autor", IdVentana::Acercade, "", IdVentana::Menu},
+    {"ya lo he leido todo", IdVentana::LibroAbierto, "Command1", IdVentana::Form1},
+    {"cerrar el diario", IdVentana::LibroAbierto, "", IdVentana::Form1},
+    {"cerrar el bicho", IdVentana::Bicharraco, "", IdVentana::Form1},
+    {"ni puta idea", IdVentana::CajaFuerte, "NiPutaIdea", IdVentana::Form1},
+    {"cerrar la caja", IdVentana::CajaFuerte, "", IdVentana::Form1},
+    {"fin termina sin despedida", IdVentana::Final, "Command1", std::nullopt},
+    {"cerrar el final termina sin despedida", IdVentana::Final, "", std::nullopt},
+};
+
+class CambioDeVentana : public testing::TestWithParam<Salto> {};
+
+TEST_P(CambioDeVentana, queda_una_ventana_en_pantalla)
+{
+    const Salto &p = GetParam();
+    Juego j;
+    abrir(j, p.desde);
+    const EstadoJuego antes = j.juego.estado;
+    const Actualizacion u = *p.control ? j.pulsar(fichaVentana(p.desde).nombre + std::string(".") + p.control)
+                                       : j.juego.cerrar(p.desde);
+    EXPECT_EQ(u.mensajes, p.mensajes);
+    EXPECT_EQ(j.juego.estado, antes);
+    if (!p.despues) {
+        EXPECT_EQ(u.fin, 0);
+        return;
+    }
+    EXPECT_FALSE(u.fin);
+    EXPECT_EQ(j.juego.ventana(), *p.despues);
+    EXPECT_EQ(u.ventana, *p.despues == p.desde ? std::nullopt : p.despues);
+}
+
+INSTANTIATE_TEST_SUITE_P(Nucleo, CambioDeVentana, testing::ValuesIn(Saltos),
+                         [](const auto &i) { return nombreDePrueba(i.param.nombre); });
+
+TEST(CambioDeVentana, juego_desde_el_menu_anuncia_la_sala)
+{
+    Juego j;
+    EXPECT_TRUE(j.pulsar("Menu.Command1").anunciarSala);
+}
+
+TEST(CambioDeVentana, al_empezar_se_ve_el_menu_en_la_sala_1)
+{
+    EntornoFalso e;
+    Aventura juego(e);
+    const Actualizacion u = juego.iniciar();
+    EXPECT_EQ(u.ventana, IdVentana::Menu);
+    EXPECT_EQ(juego.ventana(), IdVentana::Menu);
+    EXPECT_EQ(juego.estado.pantalla, 1);
+    EXPECT_EQ(encendido(juego), std::vector<std::string>{});
+    EXPECT_TRUE(juego.lista().empty());
+}
+
+// A button that is not on screen does nothing: hidden in its window, in a window that is
+// not shown, or a name that the window does not have.
+TEST(CambioDeVentana, un_boton_que_no_esta_en_pantalla_no_hace_nada)
+{
+    struct Caso {
+        IdVentana desde, ventana;
+        const char *control;
+    };
+    const Caso casos[] = {
+        {IdVentana::Menu, IdVentana::Final, "Command1"},
+        {IdVentana::Menu, IdVentana::Form1, "Command3"},
+        {IdVentana::Menu, IdVentana::CajaFuerte, "Antorcha"},
+        {IdVentana::Menu, IdVentana::Menu, "NoExiste"},
+        {IdVentana::Form1, IdVentana::Menu, "CargarPartida"},
+        {IdVentana::Form1, IdVentana::Bicharraco, "Pegarle"},
+        {IdVentana::Form1, IdVentana::Form1, "command1"},
+        {IdVentana::LibroAbierto, IdVentana::LibroAbierto, "Command3"},
+        {IdVentana::LibroAbierto, IdVentana::Form1, "Command1"},
+    };
+    for (const Caso &c : casos) {
+        Juego j;
+        abrir(j, c.desde);
+        j.entorno.partida = escribirPartida({8, 1, 1, 1, 1, 1, 1, 1, 1, 1});
+        const EstadoJuego antes = j.juego.estado;
+        const Actualizacion u = j.juego.pulsar(c.ventana, c.control);
+        EXPECT_TRUE(u.vacia()) << fichaVentana(c.ventana).nombre << "." << c.control;
+        EXPECT_EQ(j.juego.ventana(), c.desde);
+        EXPECT_EQ(j.juego.estado, antes);
+    }
+}
+
+TEST(CambioDeVentana, ayuda_desde_el_juego_vuelve_al_menu_no_al_juego)
+{
+    Juego j;
+    j.jugar();
+    j.pulsar("Form1.Command2");
+    j.pulsar("PutaAyuda.Command1");
+    EXPECT_EQ(j.juego.ventana(), IdVentana::Menu);
+}
+
+// ---- the diary ---------------------------------------------------------------------------
+
+// The pages as the game's rules give them: the heading, the number of lines, and the lines
+// they quote, by their place (1 is the first line).
+struct PaginaEscrita {
+    const char *cabecera;
+    std::size_t lineas;
+    std::vector<std::pair<std::size_t, const char *>> citadas;
+};
+
+const PaginaEscrita Paginas[PaginasDiario] = {
+    {"Villarebuzno, 3 Enero de 1.891", 9, {}},
+    {"Villarebuzno, 5 Enero de 1.891", 11, {}},
+    {"Villarebuzno, 18 de Enero de 1.891", 8, {}},
+    {"Villarebuzno, 21 de Enero de 1.891", 13,
+     {{1, "He tenido que esconder las llaves..."},
+      {2, "Parece que alguien se entretiene"},
+      {3, "todas las noches golpeando la puerta"},
+      {4, "principal de la casa. Así no entrará"},
+      {5, "ni saldrá nadie. De todas maneras,"}}},
+    {"Villarebuzno, 23 de Enero de 1.891", 13,
+     {{1, "¡DIOS!, ¡¡Ya he visto uno!!."},
+      {2, "está en la planta de arriba, y es un"},
+      {3, "fantasma tipo 'Slimer'. El muy joputa,"},
+      {4, "está esperándome en la caja fuerte,"},
+      {5, "dónde escondí la llave, para matarme ..."},
+      {10, "Pero no me puedo rendir, ahora voy a"},
+      {11, "hacer el brebaje aquel que ví en el"},
+      {12, "libro de la biblioteca, para matar"},
+      {13, "al fantasma de una vez por todas ..."}}},
+    {"Villarebuzno, 24 de Enero de 1.891", 14,
+     {{2, "Me dirigía a cagar, y cuando senté el"},
+      {3, "culo sobre el vater, sentí que algo me"},
+      {4, "mordía un huevo... Me levanté y asustado"},
+      {5, "pude ver que un terrible bicho vive dentro"},
+      {6, "de mi precioso inodoro... ¡Coño!, ya no"},
+      {7, "puede uno ni cagar tranquilo ..."},
+      {11, "Y para colmo no puedo acabar el brebaje"},
+      {12, "para matar al fantasma de arriba, me haría"},
+      {13, "falta un diente del bicho que vive en mi"},
+      {14, "vater, pero no se como quitárselo ..."}}},
+    {"Villarebuzno, 25 de Enero de 1.891", 10, {}},
+};
+
+std::size_t caracteres(const std::string &s)
+{
+    return std::size_t(std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+void comprobarPagina(const Aventura &juego, int pagina)
+{
+    SCOPED_TRACE("página " + std::to_string(pagina));
+    ASSERT_EQ(juego.pagina(), pagina);
+    const PaginaEscrita &p = Paginas[pagina - 1];
+    const std::vector<std::string> t = juego.textosVentana(IdVentana::LibroAbierto);
+    ASSERT_EQ(t.size(), p.lineas + 1);
+    EXPECT_EQ(t[0], p.cabecera);
+    for (const auto &[n, linea] : p.citadas)
+        EXPECT_EQ(t[n], linea) << "línea " << n;
+    for (std::size_t n = 1; n < t.size(); ++n) {
+        EXPECT_FALSE(t[n].empty()) << "línea " << n;
+        EXPECT_LE(caracteres(t[n]), 42u) << t[n];
+    }
+    EXPECT_EQ(juego.botonVisible(IdVentana::LibroAbierto, "Command3"), pagina > 1);
+    EXPECT_EQ(juego.botonVisible(IdVentana::LibroAbierto, "Command2"), pagina < PaginasDiario);
+    EXPECT_TRUE(juego.botonVisible(IdVentana::LibroAbierto, "Command1"));
+}
+
+TEST(Diario, todas_las_paginas_hacia_delante_y_hacia_atras)
+{
+    Juego j;
+    abrir(j, IdVentana::LibroAbierto);
+    const EstadoJuego antes = j.juego.estado;
+    comprobarPagina(j.juego, 1);
+    for (int p = 2; p <= PaginasDiario; ++p) {
+        EXPECT_TRUE(j.pulsar("LibroAbierto.Command2").pagina);
+        comprobarPagina(j.juego, p);
+    }
+    // Past the last page there is no button to press.
+    EXPECT_TRUE(j.juego.pulsar(IdVentana::LibroAbierto, "Command2").vacia());
+    for (int p = PaginasDiario - 1; p >= 1; --p) {
+        j.pulsar("LibroAbierto.Command3");
+        comprobarPagina(j.juego, p);
+    }
+    EXPECT_TRUE(j.juego.pulsar(IdVentana::LibroAbierto, "Command3").vacia());
+    comprobarPagina(j.juego, 1);
+    EXPECT_EQ(j.juego.estado, antes);
+    EXPECT_TRUE(j.juego.lista().empty());
+}
+
+TEST(Diario, lo_que_cuentan_las_paginas_sin_citar)
+{
+    Juego j;
+    abrir(j, IdVentana::LibroAbierto);
+    EXPECT_NE(j.juego.textosVentana(IdVentana::LibroAbierto)[1].find("'La Zurrumbla'"), std::string::npos);
+    for (int p = 2; p <= 5; ++p)
+        j.pulsar("LibroAbierto.Command2");
+    // The house's name split across lines 7 and 8.
+    const auto t5 = j.juego.textosVentana(IdVentana::LibroAbierto);
+    EXPECT_TRUE(t5[7].ends_with("'La")) << t5[7];
+    EXPECT_TRUE(t5[8].starts_with("Zurrumbla'")) << t5[8];
+    j.pulsar("LibroAbierto.Command2");
+    j.pulsar("LibroAbierto.Command2");
+    // The last line is shouted: capitals only.
+    const std::string ultima = j.juego.textosVentana(IdVentana::LibroAbierto).back();
+    EXPECT_TRUE(std::none_of(ultima.begin(), ultima.end(), [](char c) { return c >= 'a' && c <= 'z'; })) << ultima;
+}
+
+TEST(Diario, ya_lo_he_leido_todo_guarda_la_pagina)
+{
+    Juego j;
+    abrir(j, IdVentana::LibroAbierto);
+    for (int p = 2; p <= 5; ++p)
+        j.pulsar("LibroAbierto.Command2");
+    j.pulsar("LibroAbierto.Command1");
+    EXPECT_EQ(j.juego.ventana(), IdVentana::Form1);
+    EXPECT_TRUE(j.juego.lista().empty());
+    j.orden("leer diario");
+    EXPECT_EQ(j.juego.ventana(), IdVentana::LibroAbierto);
+    comprobarPagina(j.juego, 5);
+}
+
+TEST(Diario, cerrado_con_la_caja_vuelve_a_la_pagina_1)
+{
+    Juego j;
+    abrir(j, IdVentana::LibroAbierto);
+    for (int p = 2; p <= 5; ++p)
+        j.pulsar("LibroAbierto.Command2");
+    j.juego.cerrar(IdVentana::LibroAbierto);
+    EXPECT_EQ(j.juego.ventana(), IdVentana::Form1);
+    EXPECT_TRUE(j.juego.lista().empty());
+    j.orden("mirar diario");
+    comprobarPagina(j.juego, 1);
+}
+
+TEST(Diario, cargar_una_partida_no_mueve_la_pagina)
+{
+    Juego j;
+    abrir(j, IdVentana::LibroAbierto);
+    j.pulsar("LibroAbierto.Command2");
+    j.pulsar("LibroAbierto.Command1");
+    j.cargar(3, "Diario");
+    j.orden("leer diario");
+    comprobarPagina(j.juego, 2);
+}
+
+// ---- the creature ------------------------------------------------------------------------
+
+struct Respuesta {
+    const char *boton;
+    Lineas lineas;
+    bool pega;
+};
+void PrintTo(const Respuesta &e, std::ostream *os) { *os << e.boton; }
+
+const Respuesta Elecciones[] = {
+    {"Pegarle",
+     lineas({"¡¡Toma puñetazo bicho feo!!", "Coño, le he arrancado un diente, lo cogeré",
+             "¡Este tío no tiene cojones a volver salir!", "otra vez ..."}),
+     true},
+    {"Alejarse", lineas({"¡Coño!, que bicho más feo, será mejor que me aleje", "de esa cosa ..."}), false},
+    {"Escupir",
+     lineas({"¡¡Toma gargajo verde!!", "No ha pasado nada, y eso que el gargajo era", "de mocos verdes y rojos ..."}),
+     false},
+    {"Culo", lineas({"¡¡Toma culo, bicharraco feo!!", "...No ha pasado nada...", "A lo mejor no le mola mi culo, ¿no?"}),
+     false},
+    {"Chiste",
+     lineas({"- Este era un tío que se va a follar al puticlú", "con cien duros y dice ... ¡coño, no me acuerdo!.",
+             "De todos modos, no ha pasado nada."}),
+     false},
+};
+
+class Bicharraco : public testing::TestWithParam<Respuesta> {};
+
+TEST_P(Bicharraco, la_respuesta_y_lo_que_cambia)
+{
+    const Respuesta &e = GetParam();
+    Juego j;
+    abrir(j, IdVentana::Bicharraco);
+    const Actualizacion u = j.pulsar(std::string("Bicharraco.") + e.boton);
+    EXPECT_EQ(j.juego.ventana(), IdVentana::Form1);
+    EXPECT_FALSE(u.limpiar);
+    EXPECT_EQ(j.juego.lista(), e.lineas);
+    EXPECT_EQ(encendido(j.juego), palabras(e.pega ? "Diente NoSalir" : ""));
+
+    // Again: the same lines, unless the creature was beaten and stays in.
+    j.orden("usar vater");
+    if (e.pega) {
+        EXPECT_EQ(j.juego.ventana(), IdVentana::Form1);
+        EXPECT_EQ(j.juego.lista(), lineas({"Mejor me alejo, no sea que salga otra vez el bicho ese",
+                                           "y esta vez me parta la cara ..."}));
+        return;
+    }
+    ASSERT_EQ(j.juego.ventana(), IdVentana::Bicharraco);
+    EXPECT_TRUE(j.juego.lista().empty());
+    j.pulsar(std::string("Bicharraco.") + e.boton);
+    EXPECT_EQ(j.juego.lista(), e.lineas);
+}
+
+INSTANTIATE_TEST_SUITE_P(Nucleo, Bicharraco, testing::ValuesIn(Elecciones),
+                         [](const auto &i) { return std::string(i.param.boton); });
+
+TEST(VentanaDelBicho, cinco_botones_en_orden_de_tabulacion)
+{
+    Juego j;
+    abrir(j, IdVentana::Bicharraco);
+    std::vector<std::string> nombres;
+    for (const Control &c : j.juego.botones(IdVentana::Bicharraco))
+        nombres.emplace_back(c.nombre);
+    EXPECT_EQ(nombres, (std::vector<std::string>{"Chiste", "Culo", "Escupir", "Alejarse", "Pegarle"}));
+    EXPECT_EQ(j.juego.textosVentana(IdVentana::Bicharraco),
+              Lineas{"Te acercas al vater y te sale un bicho muy grande y con cara de imbecil... ¿Qué haces?"});
+}
+
+// ---- the safe ----------------------------------------------------------------------------
+
+const char *const Combinacion[] = {"Antorcha", "Sonrisa", "DosLineas", "Irreconocible", "Huella"};
+const char *const Otros[] = {"Hielo", "Pistola", "Planta", "Tenis", "Zombi"};
+
+// From each step of the entry, each of the ten picture buttons: the next step from the one
+// before it, 0 from anything else.
+TEST(CajaFuerte, cada_boton_desde_cada_paso)
+{
+    std::vector<const char *> botones(std::begin(Combinacion), std::end(Combinacion));
+    botones.insert(botones.end(), std::begin(Otros), std::end(Otros));
+    for (int paso = 0; paso < CajaAbierta; ++paso)
+        for (const char *b : botones) {
+            Juego j;
+            abrir(j, IdVentana::CajaFuerte);
+            for (int k = 0; k < paso; ++k)
+                j.pulsar(std::string("CajaFuerte.") + Combinacion[k]);
+            ASSERT_EQ(j.juego.bien(), paso);
+            j.pulsar(std::string("CajaFuerte.") + b);
+            const bool sigue = std::string(b) == Combinacion[paso];
+            EXPECT_EQ(j.juego.bien(), sigue ? paso + 1 : 0) << "paso " << paso << ", " << b;
+            EXPECT_EQ(j.juego.ventana(), paso == 4 && sigue ? IdVentana::Final : IdVentana::CajaFuerte);
+            EXPECT_EQ(j.juego.estado.llave, paso == 4 && sigue ? 1 : 0);
+        }
+}
+
+struct Entrada {
+    const char *nombre;
+    std::vector<std::string> pulsaciones;
+    bool abre;
+};
+void PrintTo(const Entrada &e, std::ostream *os) { *os << e.nombre; }
+
+const Entrada Entradas[] = {
+    {"la combinacion abre", {"Antorcha", "Sonrisa", "DosLineas", "Irreconocible", "Huella"}, true},
+    {"antorcha repetida empieza de nuevo", {"Antorcha", "Antorcha", "Sonrisa", "DosLineas", "Irreconocible", "Huella"},
+     false},
+    {"un boton malo obliga a empezar", {"Antorcha", "Sonrisa", "Tenis", "DosLineas", "Irreconocible", "Huella"}, false},
+    {"tras un boton malo se empieza por antorcha",
+     {"Antorcha", "Sonrisa", "Tenis", "Antorcha", "Sonrisa", "DosLineas", "Irreconocible", "Huella"}, true},
+    {"huella sola no abre", {"Huella"}, false},
+    {"al reves no abre", {"Huella", "Irreconocible", "DosLineas", "Sonrisa", "Antorcha"}, false},
+};
+
+class EntradaDeLaCaja : public testing::TestWithParam<Entrada> {};
+
+TEST_P(EntradaDeLaCaja, abre_o_no)
+{
+    const Entrada &e = GetParam();
+    Juego j;
+    abrir(j, IdVentana::CajaFuerte);
+    for (const std::string &b : e.pulsaciones)
+        j.pulsar("CajaFuerte." + b);
+    EXPECT_EQ(j.juego.ventana(), e.abre ? IdVentana::Final : IdVentana::CajaFuerte);
+    EXPECT_EQ(j.juego.estado.llave, e.abre ? 1 : 0);
+    // The label never tells how the entry goes.
+    EXPECT_EQ(j.juego.textosVentana(IdVentana::CajaFuerte), Lineas{"Inicie la combinación"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Nucleo, EntradaDeLaCaja, testing::ValuesIn(Entradas),
+                         [](const auto &i) { return nombreDePrueba(i.param.nombre); });
+
+TEST(CajaFuerte, se_acaba_en_otra_visita)
+{
+    for (const bool conLaCaja : {false, true}) {
+        Juego j;
+        abrir(j, IdVentana::CajaFuerte);
+        j.hacer({"@CajaFuerte.Antorcha", "@CajaFuerte.Sonrisa"});
+        conLaCaja ? (void)j.juego.cerrar(IdVentana::CajaFuerte) : (void)j.pulsar("CajaFuerte.NiPutaIdea");
+        ASSERT_EQ(j.juego.ventana(), IdVentana::Form1);
+        EXPECT_EQ(j.juego.bien(), 2);
+        // Neither saving nor loading touches the entry.
+        j.pulsar("Form1.Command1");
+        j.pulsar("Menu.GuardarPartida");
+        j.cargarBytes(*j.entorno.partida);
+        j.orden("abrir caja fuerte");
+        ASSERT_EQ(j.juego.ventana(), IdVentana::CajaFuerte);
+        j.hacer({"@CajaFuerte.DosLineas", "@CajaFuerte.Irreconocible", "@CajaFuerte.Huella"});
+        EXPECT_EQ(j.juego.ventana(), IdVentana::Final);
+        EXPECT_EQ(j.juego.estado.llave, 1);
+    }
+}
+
+TEST(CajaFuerte, abierta_muestra_el_final_con_la_llave)
+{
+    Juego j;
+    abrir(j, IdVentana::Final);
+    EXPECT_EQ(j.juego.estado.llave, 1);
+    EXPECT_EQ(j.juego.textosVentana(IdVentana::Final)[0], "¡¡Enhorabuena, te has pasado el juego!!");
+    EXPECT_NE(j.juego.textosVentana(IdVentana::Final)[1].find("interior,  ¡la clave eran los cuadros!.  Enhorabuena"),
+              std::string::npos);
+    const Actualizacion u = j.pulsar("Final.Command1");
+    EXPECT_EQ(u.fin, 0);
+    EXPECT_TRUE(u.mensajes.empty());
+    EXPECT_TRUE(j.entorno.escritos.empty());
+}
+
+}  // namespace
