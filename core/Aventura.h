@@ -140,6 +140,13 @@ public:
     // given screen.
     void ponerFigura(Imagen i, bool visible) { visibles_[std::size_t(i)] = visible; }
     void ponerReloj(Reloj r, bool activo) { activos_[std::size_t(r)] = activo; }
+    // The window a front end has on screen, loaded as a hand-over would load it: the
+    // desktop reports each window it shows, so a window shown by a test plays as well.
+    void ponerVentana(IdVentana v)
+    {
+        ventana_ = v;
+        cargarVentana(v);
+    }
 
 private:
     void Limpiar(Actualizacion &u);

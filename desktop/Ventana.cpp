@@ -32,6 +32,7 @@ void Ventana::cargar()
 
 void Ventana::mostrar()
 {
+    juego.aventura().ponerVentana(id_);
     cargar();
     show();
     activateWindow();

@@ -72,8 +72,13 @@ public:
     Form1 &jugar(int sala = 1)
     {
         form().estado().pantalla = qint16(sala);
-        juego->menu().hide();
-        form().show();
+        Aventura &a = juego->aventura();
+        // From wherever the game stands, through the menu, as a player would go.
+        if (a.ventana() != IdVentana::Menu && a.ventana() != IdVentana::Form1)
+            juego->aplicar(a.cerrar(a.ventana()));
+        if (a.ventana() == IdVentana::Form1)
+            juego->aplicar(a.pulsar(IdVentana::Form1, "Command1"));
+        juego->aplicar(a.pulsar(IdVentana::Menu, "Command1"));
         return form();
     }
 

@@ -4,6 +4,7 @@
 #include "desktop/Menu.h"
 
 #include <QAction>
+#include <QPushButton>
 #include <QProcess>
 #include <QTimer>
 
@@ -41,7 +42,9 @@ private slots:
         f.estado().pantalla = 8;
         p.escribir(QStringLiteral("mirar botiquín"));
         f.estado().pasos = -12;
+        QTest::mouseClick(f.Command1, Qt::LeftButton);
         p.juego->menu().GuardarPartida->trigger();
+        QCOMPARE(p.plataforma.mensajes.size(), std::size_t(1));
         QCOMPARE(p.plataforma.mensajes.back().texto, QStringLiteral("Partida guardada"));
 
         const QStringList estados =
@@ -64,7 +67,7 @@ private slots:
         QVERIFY2(estados.size() == 8 && estados.last().contains(QStringLiteral("Zombi1Muerto=1")),
                  qPrintable(estados.join(u'\n')));
 
-        Form1 &f = p.jugar(1);
+        Form1 &f = p.form();
         p.juego->menu().CargarPartida->trigger();
         QVERIFY(p.plataforma.mensajes.empty());
         QCOMPARE(int(f.estado().pantalla), 2);
