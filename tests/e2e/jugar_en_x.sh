@@ -21,9 +21,6 @@ if [ "$modo" = instalado ]; then
 else
   fondos=$run_dir/Fondos
 fi
-todos_los_fondos=()
-for f in "$fondos"/*.jpg; do [[ $f == *@2x.jpg ]] || todos_los_fondos+=("$f"); done
-[ ${#todos_los_fondos[@]} -gt 1 ] || { echo "FALLO: no hay dibujos de salas en $fondos" >&2; exit 1; }
 
 fallo() { echo "FALLO: $*" >&2; "$captura" "$artefactos/fallo.png" || true; exit 1; }
 otra_ventana() {  # like ventana, but a different window from $2 (the game window and the
@@ -38,36 +35,11 @@ otra_ventana() {  # like ventana, but a different window from $2 (the game windo
   fallo "no aparece otra ventana «$1»"
 }
 foto() { sleep 0.4; "$captura" "$artefactos/$1.png"; }
-# Fingerprints of the room area (see captura.cpp) are 0 from the right picture, 0.1 at
-# scale 2, and 12.6 or more from any other room's: half way, with room for blur and noise.
-umbral_sala=4
-# sala_es FOTO FONDO: screenshots (again while the window catches up) until the game
-# window's room area shows FONDO.jpg; says which picture it shows instead.
-sala_es() {
-  local x y distancias d cerca
-  eval "$(xdotool getwindowgeometry --shell "$juego" | grep -E '^[XY]=[0-9]+$' | tr XY xy)"
-  for _ in $(seq 15); do
-    "$captura" "$artefactos/$1.png"
-    distancias=$("$captura" --sala "$artefactos/$1.png" "$x" "$y" 1 "${todos_los_fondos[@]}" | sort -n) ||
-      fallo "$1: no se puede comparar la sala con sus dibujos"
-    d=$(awk -v f="$2.jpg" '$2 == f { print $1 }' <<<"$distancias")
-    [ -n "$d" ] || fallo "no hay dibujo $2.jpg en $fondos"
-    if awk -v d="$d" -v u="$umbral_sala" 'BEGIN { exit !(d <= u) }'; then
-      cerca=$(awk -v f="$2.jpg" '$2 != f' <<<"$distancias" | head -n1)
-      echo "$1: $2.jpg a $d; la sala más parecida, ${cerca#* }, a ${cerca%% *}"
-      return
-    fi
-    sleep 0.2
-  done
-  cerca=$(head -n1 <<<"$distancias")
-  fallo "$1 (tras «$ultima_orden»): la sala no muestra $2.jpg (distancia $d, umbral $umbral_sala); lo más parecido es ${cerca#* } (${cerca%% *})"
-}
 clic() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 # enfocar VENTANA TITULO: the keyboard to that window, or the step fails here.
 enfocar() {
   timeout 10 xdotool windowfocus --sync "$1" || fallo "el foco no llega a la ventana «$2»${ultima_orden:+ (tras «$ultima_orden»)}"
 }
-ultima_orden=""
 orden() {  # types an order into the command box of the game window and presses Enter
   enfocar "$juego" 'Nublerio en "La Zurrumbla"'
   ultima_orden=$1
@@ -111,7 +83,7 @@ fi
 clic "$menu" 36 142                       # "Juego"
 juego=$(ventana 'Nublerio en "La Zurrumbla"')
 xdotool mousemove --window "$juego" 600 20
-sala_es sala1 casa1
+sala_es "$artefactos/sala1.png" casa1 "$juego"
 sin_avisos
 # jugar ORDEN:FOTO:FONDO...: each order, then its room's picture on screen (the screenshot
 # is left as FOTO.png, or as paso-N.png for steps within a room).
@@ -122,7 +94,7 @@ jugar() {
     IFS=: read -r orden_ foto_ fondo_ <<<"$p"
     paso=$((paso + 1))
     orden "$orden_"
-    sala_es "${foto_:-paso-$paso}" "$fondo_"
+    sala_es "$artefactos/${foto_:-paso-$paso}.png" "$fondo_" "$juego"
   done
 }
 jugar "pasillo:sala2:casa2" "puerta izquierda:sala3:cocina" "coger pistola::cocina" \

@@ -34,11 +34,11 @@ source "$(dirname "$0")/pantalla.sh"
 # may reach the user's own buses.
 unset QT_SCALE_FACTOR QT_LINUX_ACCESSIBILITY_ALWAYS_ON DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 mkdir -p "$artefactos"
-# Settings, caches and sockets of this run's own, never the user's.
-export HOME=$trabajo/casa XDG_RUNTIME_DIR=$trabajo/run XDG_CONFIG_HOME=$trabajo/casa/.config \
+# Settings, caches and sockets of this run's own, never the user's (the runtime folder
+# is pantalla.sh's).
+export HOME=$trabajo/casa XDG_CONFIG_HOME=$trabajo/casa/.config \
        XDG_DATA_HOME=$trabajo/casa/.local/share XDG_CACHE_HOME=$trabajo/casa/.cache
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$trabajo/juego" "$trabajo/prefs"
-chmod 700 "$XDG_RUNTIME_DIR"
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$trabajo/juego" "$trabajo/prefs"
 log=$artefactos/orca.log
 : > "$log"
 pids=()
