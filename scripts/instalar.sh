@@ -27,7 +27,18 @@ if [ ${#faltan[@]} -gt 0 ]; then
     fi
     sudo="sudo"
   fi
-  echo "Instalando: ${faltan[*]}"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${faltan[@]}"
+  # apt says some thousand lines: they go to a log that is shown only when something fails.
+  registro=$(mktemp "${TMPDIR:-/tmp}/nublerio-apt.XXXXXX.log")
+  printf 'Instalando con apt-get: %s... ' "${faltan[*]}"
+  if { $sudo apt-get update -q &&
+       DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${faltan[@]}"
+     } >"$registro" 2>&1; then
+    rm -f "$registro"
+    echo "instalados."
+  else
+    echo "fallo."
+    echo "Lo último del registro ($registro entero):" >&2
+    tail -n 20 "$registro" >&2
+    exit 1
+  fi
 fi

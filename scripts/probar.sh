@@ -4,6 +4,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM=offscreen
+# Qt wants a runtime folder of the user's; the build tools and the tests get one of their
+# own (mktemp -d makes it 700), so nothing lands in the user's and Qt has nothing to warn about.
+runtime=$(mktemp -d)
+chmod 700 "$runtime"
+trap 'rm -rf "$runtime"' EXIT
+export XDG_RUNTIME_DIR=$runtime
 bash scripts/instalar.sh
 bash scripts/compilar.sh build
 (cd build && ctest --output-on-failure -j "$(nproc)")

@@ -6,14 +6,70 @@
 //       filter, against the area twice as large at X,Y of a screenshot at scale 2: prints
 //       the fine detail of each (mean absolute Laplacian of the grey picture) and their
 //       ratio, and leaves both areas as SALIDA-1x.png and SALIDA-2x.png
+//   captura --sala PANTALLA X Y ESCALA FONDO.jpg...
+//       how far the room area of the game window whose corner is at X,Y of a screenshot
+//       taken at ESCALA is from each room picture: one "distance picture" line each
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 namespace {
+
+// The part of a room picture the game window shows: the picture lies 8 pixels up and to
+// the left of the window's corner, and the order box and buttons cover it below 460.
+constexpr int SalaX = 8, SalaY = 8, SalaAncho = 640, SalaAlto = 460;
+// A fingerprint of the room: the mean grey of each 10 x 10 cell (at scale 1).
+constexpr int Celda = 10, Columnas = SalaAncho / Celda, Filas = SalaAlto / Celda;
+
+std::vector<double> huella(const QImage &color, QRect area)
+{
+    const QImage g = color.copy(area).convertToFormat(QImage::Format_Grayscale8);
+    std::vector<double> celdas(Columnas * Filas, 0.0);
+    for (int y = 0; y < g.height(); ++y) {
+        const uchar *fila = g.constScanLine(y);
+        for (int x = 0; x < g.width(); ++x)
+            celdas[(y * Filas / g.height()) * Columnas + x * Columnas / g.width()] += fila[x];
+    }
+    const double porCelda = double(g.width()) * g.height() / celdas.size();
+    for (double &c : celdas)
+        c /= porCelda;
+    return celdas;
+}
+
+// The median difference between the cells of two fingerprints: a sprite, an icon or the
+// pointer over the picture changes a few cells, and the median does not see them.
+double distancia(const std::vector<double> &a, const std::vector<double> &b)
+{
+    std::vector<double> d(a.size());
+    for (size_t i = 0; i < a.size(); ++i)
+        d[i] = std::abs(a[i] - b[i]);
+    std::nth_element(d.begin(), d.begin() + d.size() / 2, d.end());
+    return d[d.size() / 2];
+}
+
+int sala(const QStringList &a)
+{
+    const QImage pantalla(a[2]);
+    const int x = a[3].toInt(), y = a[4].toInt(), escala = a[5].toInt();
+    const QRect area(x, y, SalaAncho * escala, SalaAlto * escala);
+    if (pantalla.isNull() || escala < 1 || !pantalla.rect().contains(area))
+        return 2;
+    const std::vector<double> vista = huella(pantalla, area);
+    for (int i = 6; i < a.size(); ++i) {
+        const QImage fondo(a[i]);
+        if (fondo.isNull())
+            return 2;
+        const double d = distancia(vista, huella(fondo, QRect(SalaX, SalaY, SalaAncho, SalaAlto)));
+        std::printf("%.2f %s\n", d, qPrintable(QFileInfo(a[i]).fileName()));
+    }
+    return 0;
+}
 
 // Mean of |4p - left - right - up - down| over the inner pixels of the grey picture.
 double detalle(const QImage &color)
@@ -54,6 +110,8 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments();
     if (args.size() == 11 && args[1] == QLatin1String("--nitidez"))
         return nitidez(args);
+    if (args.size() >= 7 && args[1] == QLatin1String("--sala"))
+        return sala(args);
     if (args.size() == 4 && args[1] == QLatin1String("--diff")) {
         const QImage a = QImage(args[2]).convertToFormat(QImage::Format_RGB32);
         const QImage b = QImage(args[3]).convertToFormat(QImage::Format_RGB32);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The built program as a player meets it: started from a copy of its run folder on a virtual
 # X display, driven with real key presses and mouse clicks from the menu to the ending, and
-# once more to leave with Escape. Screenshots of every screen are left in the artifacts folder.
+# once more to leave with Escape. After every order the room area must show that room's own
+# picture, as rendered by the build. Screenshots of every screen are left in the artifacts folder.
 #   jugar_en_x.sh RUN_DIR CAPTURA ARTEFACTOS
 #   jugar_en_x.sh PROGRAMA CAPTURA ARTEFACTOS instalado
 # The second form starts an installed program from an empty folder: it must find its
@@ -14,6 +15,12 @@ mkdir -p "$artefactos"
 rm -f "$artefactos"/*.png
 
 pantalla_virtual 1024x768
+# The room pictures to compare with: the run folder's, or the installed data folder's.
+if [ "$modo" = instalado ]; then
+  fondos=$(dirname "$run_dir")/../share/games/nublerio/Fondos
+else
+  fondos=$run_dir/Fondos
+fi
 
 fallo() { echo "FALLO: $*" >&2; "$captura" "$artefactos/fallo.png" || true; exit 1; }
 otra_ventana() {  # like ventana, but a different window from $2 (the game window and the
@@ -28,19 +35,14 @@ otra_ventana() {  # like ventana, but a different window from $2 (the game windo
   fallo "no aparece otra ventana «$1»"
 }
 foto() { sleep 0.4; "$captura" "$artefactos/$1.png"; }
-distinta() {  # the screen changed between two screenshots (taken again while it catches up)
-  local n
-  for _ in $(seq 10); do
-    n=$("$captura" --diff "$artefactos/$1.png" "$artefactos/$2.png")
-    [ "$n" -gt 2000 ] && return
-    sleep 0.3
-    "$captura" "$artefactos/$2.png"
-  done
-  fallo "$2 es igual que $1 ($n píxeles distintos)"
-}
 clic() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
+# enfocar VENTANA TITULO: the keyboard to that window, or the step fails here.
+enfocar() {
+  timeout 10 xdotool windowfocus --sync "$1" || fallo "el foco no llega a la ventana «$2»${ultima_orden:+ (tras «$ultima_orden»)}"
+}
 orden() {  # types an order into the command box of the game window and presses Enter
-  xdotool windowfocus --sync "$juego" 2>/dev/null || true
+  enfocar "$juego" 'Nublerio en "La Zurrumbla"'
+  ultima_orden=$1
   xdotool type --delay 5 "$1"
   xdotool key Return
   sleep 0.3
@@ -73,7 +75,7 @@ if [ "$modo" = instalado ]; then
   sleep 0.4
   xdotool mousemove 175 47 click 1        # "Guardar Partida"
   aviso=$(ventana "Aviso")
-  xdotool windowfocus --sync "$aviso" 2>/dev/null || true
+  enfocar "$aviso" Aviso
   xdotool key Return
   sleep 0.3
   [ -f "$trabajo/partida.pit" ] || fallo "la partida no se guarda en la carpeta actual"
@@ -81,31 +83,32 @@ fi
 clic "$menu" 36 142                       # "Juego"
 juego=$(ventana 'Nublerio en "La Zurrumbla"')
 xdotool mousemove --window "$juego" 600 20
-foto sala1
+sala_es "$artefactos/sala1.png" casa1 "$juego"
 sin_avisos
-pasos=(
-  "pasillo:sala2" "puerta izquierda:sala3" "coger pistola:" "puerta:" "tirar pistola zombi:"
-  "pasillo:sala6" "puerta izquierda:sala7" "coger diario:" "puerta:" "puerta derecha:sala8"
-  "mirar botiquin:"
-)
-anterior=sala1
-for paso in "${pasos[@]}"; do
-  orden "${paso%%:*}"
-  foto_nombre=${paso#*:}
-  if [ -n "$foto_nombre" ]; then
-    foto "$foto_nombre"; distinta "$anterior" "$foto_nombre"; anterior=$foto_nombre
-  fi
-done
+# jugar ORDEN:FOTO:FONDO...: each order, then its room's picture on screen (the screenshot
+# is left as FOTO.png, or as paso-N.png for steps within a room).
+paso=0
+jugar() {
+  local p orden_ foto_ fondo_
+  for p in "$@"; do
+    IFS=: read -r orden_ foto_ fondo_ <<<"$p"
+    paso=$((paso + 1))
+    orden "$orden_"
+    sala_es "$artefactos/${foto_:-paso-$paso}.png" "$fondo_" "$juego"
+  done
+}
+jugar "pasillo:sala2:casa2" "puerta izquierda:sala3:cocina" "coger pistola::cocina" \
+      "puerta::casa2" "tirar pistola zombi::casa2" "pasillo:sala6:casa3" \
+      "puerta izquierda:sala7:habitacion" "coger diario::habitacion" "puerta::casa3" \
+      "puerta derecha:sala8:Aseo" "mirar botiquin::Aseo"
 sin_avisos
 orden "usar vater"
 bicho=$(otra_ventana 'Nublerio en "La Zurrumbla"' "$juego")
 foto bicharraco
 clic "$bicho" 140 464                     # "Intentar pegarle"
 juego=$(otra_ventana 'Nublerio en "La Zurrumbla"' "$bicho")
-for o in "puerta" "pasillo"; do orden "$o"; done
-orden "puerta derecha"; foto sala4; distinta sala2 sala4
-orden "pasillo"; foto sala5; distinta sala4 sala5
-orden "brebaje fantasma"
+jugar "puerta::casa3" "pasillo::casa2" "puerta derecha:sala4:Arriba1" "pasillo:sala5:arriba2" \
+      "brebaje fantasma::arriba2"
 orden "abrir caja fuerte"
 caja=$(ventana "Combinación de la caja fuerte")
 foto caja
@@ -125,11 +128,11 @@ arrancar
 menu=$(ventana "Menú Principal")
 clic "$menu" 36 142
 juego=$(ventana 'Nublerio en "La Zurrumbla"')
-xdotool windowfocus --sync "$juego" 2>/dev/null || true
+enfocar "$juego" 'Nublerio en "La Zurrumbla"'
 xdotool key Escape
 adios=$(ventana "Salir")
 foto salir
-xdotool windowfocus --sync "$adios" 2>/dev/null || true
+enfocar "$adios" Salir
 xdotool key Return
 esperar_fin
 echo "partida completa en una ventana real: bien"

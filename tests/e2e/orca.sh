@@ -12,19 +12,39 @@ done
 lanzador=/usr/libexec/at-spi-bus-launcher
 [ -x "$lanzador" ] || { echo "falta $lanzador"; exit 77; }
 
+# Orca kills every other Orca of its user that it can see (with --replace) or refuses to
+# start beside one, and a blind player running this suite has one. So the whole run lives
+# in a PID namespace of its own with its own /proc: Orca sees only what this script
+# started, and when the script (the namespace's first process) ends, all of it ends too.
+# As root that needs nothing more; otherwise a user namespace, if the system allows one.
+if [ $$ -ne 1 ]; then
+  command -v unshare >/dev/null || { echo "falta unshare"; exit 77; }
+  aislar=(unshare --pid --fork --mount-proc --kill-child)
+  [ "$(id -u)" -eq 0 ] || aislar=(unshare --user --map-root-user --pid --fork --mount-proc --kill-child)
+  if ! "${aislar[@]}" true 2>/dev/null; then
+    echo "se salta: sin ser root ni poder crear un espacio de nombres de usuario, el Orca de la"
+    echo "prueba vería el lector de pantalla del usuario (y no arrancaría a su lado)"
+    exit 77
+  fi
+  exec "${aislar[@]}" bash "$0" "$@"
+fi
+
 source "$(dirname "$0")/pantalla.sh"
-# Accessibility switches on because a screen reader asks for it, as on a desktop.
-unset QT_SCALE_FACTOR QT_LINUX_ACCESSIBILITY_ALWAYS_ON
+# Accessibility switches on because a screen reader asks for it, as on a desktop; nothing
+# may reach the user's own buses.
+unset QT_SCALE_FACTOR QT_LINUX_ACCESSIBILITY_ALWAYS_ON DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 mkdir -p "$artefactos"
-export HOME=$trabajo/casa XDG_RUNTIME_DIR=$trabajo/run XDG_CONFIG_HOME=$trabajo/casa/.config
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$trabajo/juego" "$trabajo/prefs"
-chmod 700 "$XDG_RUNTIME_DIR"
+# Settings, caches and sockets of this run's own, never the user's (the runtime folder
+# is pantalla.sh's).
+export HOME=$trabajo/casa XDG_CONFIG_HOME=$trabajo/casa/.config \
+       XDG_DATA_HOME=$trabajo/casa/.local/share XDG_CACHE_HOME=$trabajo/casa/.cache
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$trabajo/juego" "$trabajo/prefs"
 log=$artefactos/orca.log
 : > "$log"
 pids=()
+# Only what this script started; anything left (the bus daemons) goes with the namespace.
 limpiar_mas() {
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  pkill -f -- "-u $trabajo/prefs" 2>/dev/null || true
   [ -n "${DBUS_SESSION_BUS_PID:-}" ] && kill "$DBUS_SESSION_BUS_PID" 2>/dev/null || true
   grep -a "SPEECH OUTPUT" "$log" | sed "s/.*SPEECH OUTPUT: //" > "$artefactos/habla.txt" || true
 }
@@ -46,7 +66,7 @@ pids+=($!)
 openbox >/dev/null 2>&1 &
 pids+=($!)
 for _ in $(seq 50); do xdotool getactivewindow >/dev/null 2>&1 && break; sleep 0.1; done
-script -qfec "orca --replace -u '$trabajo/prefs' --debug-file /dev/stdout -e speech -d braille" \
+script -qfec "orca -u '$trabajo/prefs' --debug-file /dev/stdout -e speech -d braille" \
   "$log" >/dev/null 2>&1 &
 pids+=($!)
 for _ in $(seq 300); do grep -aq "SPEECH OUTPUT" "$log" && break; sleep 0.1; done

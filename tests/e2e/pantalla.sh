@@ -9,6 +9,9 @@ export LANG=C.UTF-8 LC_ALL=C.UTF-8
 unset WAYLAND_DISPLAY
 
 trabajo=$(mktemp -d)
+# Qt's runtime folder, the run's own rather than a shared one under /tmp.
+export XDG_RUNTIME_DIR=$trabajo/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 xvfb_pid=""
 juego_pid=""
 # A script that starts more (a screen reader, a bus) says how to stop it in limpiar_mas.
@@ -35,4 +38,41 @@ pantalla_virtual() {
 # script's own.)
 ventana() {
   timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n1 || fallo "no aparece la ventana «$1»"
+}
+
+# Room pictures: fingerprints of the room area (see captura.cpp) are 0 from the right
+# picture, 0.1 at scale 2, and 12.6 or more from any other room's; the threshold lies half
+# way, with room for blur and noise. The script sets `fondos` to the folder of the room
+# pictures and `captura` to the screenshot helper.
+umbral_sala=4
+ultima_orden=""
+# es_sala PNG FONDO X Y ESCALA: whether the room area of the game window at X,Y of the
+# screenshot PNG (taken at ESCALA) shows FONDO.jpg; says so, or what it shows, in `sala_dice`.
+es_sala() {
+  local todos=() f distancias d otra
+  for f in "$fondos"/*.jpg; do [[ $f == *@2x.jpg ]] || todos+=("$f"); done
+  distancias=$("$captura" --sala "$1" "$3" "$4" "$5" "${todos[@]}" | sort -n) ||
+    fallo "no se puede comparar $1 con los dibujos de $fondos"
+  d=$(awk -v f="$2.jpg" '$2 == f { print $1 }' <<<"$distancias")
+  [ -n "$d" ] || fallo "no hay dibujo $2.jpg en $fondos"
+  otra=$(awk -v f="$2.jpg" '$2 != f' <<<"$distancias" | head -n1)
+  if awk -v d="$d" -v u="$umbral_sala" 'BEGIN { exit !(d <= u) }'; then
+    sala_dice="$(basename "$1" .png): $2.jpg a $d; la sala más parecida, ${otra#* }, a ${otra%% *}"
+    return 0
+  fi
+  otra=$(head -n1 <<<"$distancias")
+  sala_dice="$(basename "$1" .png)${ultima_orden:+ (tras «$ultima_orden»)}: la sala no muestra $2.jpg (distancia $d, umbral $umbral_sala); lo más parecido es ${otra#* } (${otra%% *})"
+  return 1
+}
+# sala_es PNG FONDO VENTANA [ESCALA]: screenshots into PNG, again while the window catches
+# up (10 s at most), until window VENTANA shows the room picture FONDO.jpg.
+sala_es() {
+  local X Y fin=$((SECONDS + 10))
+  eval "$(xdotool getwindowgeometry --shell "$3" | grep -E '^[XY]=[0-9]+$')"
+  while :; do
+    "$captura" "$1"
+    es_sala "$1" "$2" "$X" "$Y" "${4:-1}" && { echo "$sala_dice"; return; }
+    [ "$SECONDS" -lt "$fin" ] || fallo "$sala_dice"
+    sleep 0.2
+  done
 }
