@@ -123,9 +123,7 @@ function pintarVentana(nombre, soloPagina) {
     const hoja = soloPagina ? cuerpo.querySelector('.hoja') : document.createElement('div');
     hoja.replaceChildren(parrafo(f.textos[0], 'cabecera'), ...f.textos.slice(1).map((t) => parrafo(t)));
     if (!soloPagina) {
-      // A turned page is read out; the first one is read as the dialog opens.
       hoja.className = 'hoja';
-      hoja.setAttribute('aria-live', 'polite');
       const libro = document.createElement('div');
       libro.className = 'libro';
       const img = document.createElement('img');
@@ -172,12 +170,21 @@ function pintarVentana(nombre, soloPagina) {
 function abrirVentana(nombre) {
   const d = $('ventana');
   if (d.open) d.close();
+  // What the house said last must not be said again when it comes back from behind.
+  anunciar('');
   abierta = nombre;
   pintarVentana(nombre, false);
   d.setAttribute('aria-describedby', 'ventanaCuerpo');
   d.showModal();
+  // The dialog itself takes the focus first, so a screen reader says its title and text
+  // (what had the focus is out of reach behind it now); then its first button does.
+  d.focus();
   const primero = $('ventanaBotones').querySelector('button');
-  if (primero) primero.focus();
+  if (primero) setTimeout(() => { if (d.open && d.contains(document.activeElement)) primero.focus(); }, 0);
+  // The diary's first page is read as the dialog opens; a page turned to later is read
+  // whole as it appears, once the dialog is there.
+  const hoja = $('ventanaCuerpo').querySelector('.hoja');
+  if (hoja) setTimeout(() => { hoja.setAttribute('aria-live', 'polite'); hoja.setAttribute('aria-atomic', 'true'); }, 0);
 }
 
 function cerrarVentana() {
@@ -198,6 +205,7 @@ function siguienteMensaje() {
     return;
   }
   if (!focoAntesDelAviso) focoAntesDelAviso = document.activeElement;
+  anunciar('');
   $('avisoTitulo').textContent = m.titulo;
   $('avisoTexto').textContent = m.texto;
   d.dataset.exclamacion = m.exclamacion ? 'si' : 'no';
@@ -222,11 +230,14 @@ function despedirse() {
 
 // ---- the rule book's updates ------------------------------------------------------------
 
+// Two live regions taken in turn: the browser tells the screen reader only about text
+// that changed, so the same reply twice in one region would be said once.
+let turno = 0;
 function anunciar(texto) {
-  // A fresh node every time, so the same reply twice is said twice.
-  const a = $('anuncio');
-  a.replaceChildren();
-  if (texto) a.append(document.createTextNode(texto));
+  const regiones = $('anuncio').children;
+  regiones[turno].textContent = '';
+  turno = 1 - turno;
+  regiones[turno].textContent = texto;
 }
 
 function aplicar(u) {

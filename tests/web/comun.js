@@ -65,8 +65,19 @@ async function esperarListo(page) {
 const estado = (page) => page.evaluate(() => window.nublerio.juego().estado());
 const ventana = (page) => page.evaluate(() => window.nublerio.juego().ventana());
 const respuestas = (page) => page.$$eval('#respuestas li', (lis) => lis.map((l) => l.textContent));
-const anuncio = (page) => page.$eval('#anuncio', (a) => a.textContent);
+// The live regions' text; only one of them holds any at a time.
+const anuncio = (page) => page.$$eval('#anuncio [aria-live]', (rs) => rs.map((r) => r.textContent).filter(Boolean).join(' | '));
 const foco = (page) => page.evaluate(() => document.activeElement && (document.activeElement.id || document.activeElement.dataset.control || document.activeElement.tagName));
+
+// The focus a moment after a dialog opens: the dialog has it first, then its first button.
+async function focoEn(page, id) {
+  try {
+    await page.waitForFunction((id) => { const el = document.activeElement; return el && (el.id === id || el.dataset.control === id); }, id, { timeout: 3000 });
+    return id;
+  } catch (e) {
+    return foco(page);
+  }
+}
 
 // What the player sees as the one window on screen: a dialog, or the view under it.
 async function ventanaEnPantalla(page) {
@@ -111,4 +122,4 @@ async function ejecutar(nombre, cuerpo) {
 }
 
 module.exports = { requisitos, saltar, servir, navegador, abrir, esperarListo, estado, ventana, respuestas,
-  anuncio, foco, ventanaEnPantalla, orden, pulsar, cerrarAvisos, ejecutar, assert, CHROMIUM };
+  anuncio, foco, focoEn, ventanaEnPantalla, orden, pulsar, cerrarAvisos, ejecutar, assert, CHROMIUM };

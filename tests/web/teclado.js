@@ -34,7 +34,7 @@ c.ejecutar('diálogos con el teclado', async () => {
   let page = await desde(nav, web.url, '7 0 0 0 0 0 1 1 1 0');
   await escribir(page, 'leer diario');
   c.assert.strictEqual(await dialogo(page), 'LibroAbierto');
-  c.assert.strictEqual(await c.foco(page), 'Command1', 'el diario abre con el foco en su primer botón');
+  c.assert.strictEqual(await c.focoEn(page, 'Command1'), 'Command1', 'el diario abre con el foco en su primer botón');
   c.assert.match(await textoDialogo(page), /3 Enero de 1\.891/);
   await teclas(page, 'Tab', 'Enter');  // Siguiente página
   c.assert.match(await textoDialogo(page), /5 Enero de 1\.891/);
@@ -48,6 +48,7 @@ c.ejecutar('diálogos con el teclado', async () => {
   c.assert.strictEqual(await c.foco(page), 'orden', 'tras el diario, el foco vuelve a la caja de órdenes');
   // Escape is the diary's close box: back to the house too.
   await escribir(page, 'leer diario');
+  await c.focoEn(page, 'Command1');
   await teclas(page, 'Escape');
   c.assert.strictEqual(await dialogo(page), '');
   c.assert.strictEqual(await c.foco(page), 'orden');
@@ -59,7 +60,7 @@ c.ejecutar('diálogos con el teclado', async () => {
   c.assert.strictEqual((await c.estado(page)).sala, 8);
   await escribir(page, 'usar vater');
   c.assert.strictEqual(await dialogo(page), 'Bicharraco');
-  c.assert.strictEqual(await c.foco(page), 'Chiste');
+  c.assert.strictEqual(await c.focoEn(page, 'Chiste'), 'Chiste');
   await teclas(page, 'Tab', 'Tab', 'Tab', 'Tab');
   c.assert.strictEqual(await c.foco(page), 'Pegarle');
   await teclas(page, 'Space');
@@ -88,12 +89,13 @@ c.ejecutar('diálogos con el teclado', async () => {
   page = await desde(nav, web.url, '5 0 1 0 0 0 0 0 0 0');
   await escribir(page, 'abrir caja fuerte');
   c.assert.strictEqual(await dialogo(page), 'CajaFuerte');
-  c.assert.strictEqual(await c.foco(page), 'Huella');
+  c.assert.strictEqual(await c.focoEn(page, 'Huella'), 'Huella');
   for (let i = 0; i < 10; i++) await teclas(page, 'Tab');
   c.assert.strictEqual(await c.foco(page), 'NiPutaIdea');
   await teclas(page, 'Enter');
   c.assert.strictEqual(await c.foco(page), 'orden');
   await escribir(page, 'abrir caja fuerte');
+  await c.focoEn(page, 'Huella');
   // Tab order: Huella, ¿?, Lineas, Sonrisa, Antorcha. The combination runs backwards.
   await teclas(page, 'Tab', 'Tab', 'Tab', 'Tab');
   c.assert.strictEqual(await c.foco(page), 'Antorcha');
@@ -101,7 +103,7 @@ c.ejecutar('diálogos con el teclado', async () => {
   c.assert.strictEqual(await c.foco(page), 'Huella');
   await teclas(page, 'Enter');
   c.assert.strictEqual(await dialogo(page), 'Final');
-  c.assert.strictEqual(await c.foco(page), 'Command1');
+  c.assert.strictEqual(await c.focoEn(page, 'Command1'), 'Command1');
   c.assert.match(await textoDialogo(page), /Enhorabuena/);
   // FIN: the last screen, with the keyboard on "play again", which starts a new game.
   await teclas(page, 'Enter');
