@@ -210,7 +210,9 @@ function siguienteMensaje() {
   $('avisoTexto').textContent = m.texto;
   d.dataset.exclamacion = m.exclamacion ? 'si' : 'no';
   d.showModal();
-  $('avisoAceptar').focus();
+  // As a side window: the box first, so its text is said, then its button.
+  d.focus();
+  setTimeout(() => { if (d.open) $('avisoAceptar').focus(); }, 0);
 }
 
 function cerrarAviso() {
@@ -354,8 +356,11 @@ function empezar() {
   aplicar(juego.iniciar());
 }
 
+// Started as soon as this script runs: compiling the rule book overlaps the page's layout.
+const cargando = Nublerio();
+
 async function arrancar() {
-  M = await Nublerio();
+  M = await cargando;
   rot = M.rotulos();
   document.title = rot.titulo;
   $('casaTitulo').textContent = rot.titulo;

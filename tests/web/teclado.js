@@ -117,7 +117,7 @@ c.ejecutar('diálogos con el teclado', async () => {
   // Escape in the order box: the goodbye box, then the last screen.
   await teclas(page, 'Enter');
   await page.keyboard.press('Escape');
-  c.assert.strictEqual(await c.foco(page), 'avisoAceptar');
+  c.assert.strictEqual(await c.focoEn(page, 'avisoAceptar'), 'avisoAceptar');
   c.assert.match(await page.$eval('#avisoTexto', (p) => p.textContent), /Gracias por jugar/);
   await teclas(page, 'Enter');
   c.assert.strictEqual(await page.evaluate(() => document.body.dataset.vista), 'Adios');
