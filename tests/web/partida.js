@@ -103,6 +103,21 @@ c.ejecutar('partida guardada', async () => {
       c.assert.strictEqual(await c.foco(page), 'Importar', nombre);
     }
     c.assert.deepStrictEqual(page.errores, []);
+    await page.context().close();
+
+    // Once loaded, the game plays with no network at all, and its save is still there.
+    page = await c.abrir(nav, web.url);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await c.pulsar(page, 'Menu', 'GuardarPartida');
+    await c.cerrarAvisos(page);
+    await page.context().setOffline(true);
+    await page.reload();
+    await c.esperarListo(page);
+    await c.pulsar(page, 'Menu', 'CargarPartida');
+    c.assert.deepStrictEqual(await c.cerrarAvisos(page), []);
+    await c.orden(page, 'pasillo');
+    c.assert.strictEqual((await c.estado(page)).sala, 2);
+    c.assert.ok(await page.$eval('#fondo', (i) => i.complete && i.naturalWidth > 0), 'el dibujo de la sala, sin red');
   } finally {
     await nav.close();
     web.cerrar();
