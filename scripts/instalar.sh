@@ -6,8 +6,8 @@ paquetes=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev libgif-de
 if [ "${1:-}" != juego ]; then
   # Tests, benchmarks and fuzzing; the real program on a virtual display, under a screen
   # reader (Orca, with its session bus, accessibility bus and window manager).
-  paquetes+=(qt6-base-private-dev libbenchmark-dev libgtest-dev clang libclang-rt-14-dev emscripten nodejs
-             xvfb xdotool orca openbox dbus-x11 at-spi2-core tmux)
+  paquetes+=(qt6-base-private-dev libbenchmark-dev libgtest-dev clang libclang-rt-14-dev
+             xvfb xdotool orca openbox dbus-x11 at-spi2-core tmux emscripten chromium nodejs npm)
   # The Debian package and its checks.
   paquetes+=(dpkg-dev file lintian desktop-file-utils appstream man-db)
 fi

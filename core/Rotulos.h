@@ -1,0 +1,15 @@
+#pragma once
+// The names front ends give their own controls (what a screen reader says for them) and
+// the captions of what only a web page has: a browser cannot close a page or reach a
+// folder, so it offers the saved game as a file and a way to play again instead.
+namespace rotulo {
+inline constexpr const char *Orden = "Orden";            // the order box, Text1
+inline constexpr const char *Respuestas = "Respuestas";  // the reply list, List1
+inline constexpr const char *Habitacion = "Habitación";  // the room picture, Image1
+inline constexpr const char *Aceptar = "Aceptar";        // a message box's only button
+inline constexpr const char *ExportarPartida = "Exportar partida";
+inline constexpr const char *ImportarPartida = "Importar partida";
+inline constexpr const char *JugarOtraVez = "Jugar otra vez";
+// Where a browser keeps the saved game, as a failed save names the place.
+inline constexpr const char *AlmacenNavegador = "almacenamiento del navegador";
+}  // namespace rotulo

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Builds the web page into one folder (default build-web/sitio): the rule book compiled
+# to WebAssembly, the page, and the SVG art. That folder is the whole game.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+sitio="${1:-build-web/sitio}"
+command -v em++ >/dev/null || { echo "falta em++ (paquete emscripten)" >&2; exit 77; }
+# Debian's em++ runs its JavaScript tools with the system Node, which finds acorn only here.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+mkdir -p "$sitio/art"
+
+fuentes=(core/*.cpp core/salas/*.cpp web/puente.cpp)
+# Compiled again only when a source or header is newer than what was built.
+if [ ! -f "$sitio/nublerio.wasm" ] || \
+   [ -n "$(find core web/puente.cpp scripts/compilar_web.sh -newer "$sitio/nublerio.wasm" -print -quit)" ]; then
+  echo "Compilando el libro de reglas con em++..."
+  em++ -std=c++20 -Oz -I. "${fuentes[@]}" -lembind \
+    -sMODULARIZE=1 -sEXPORT_NAME=Nublerio -sENVIRONMENT=web -sFILESYSTEM=0 \
+    -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE='["$stringToNewUTF8"]' \
+    -o "$sitio/nublerio.js"
+fi
+cp web/index.html web/estilo.css web/juego.js "$sitio/"
+cp assets/art/*.svg "$sitio/art/"
+
+# The offline copy: every file of the folder, and a version that changes with them.
+ficheros=$(cd "$sitio" && find . -type f ! -name sw.js | sed 's|^\./||' | LC_ALL=C sort)
+version=$(cd "$sitio" && cat $ficheros | sha256sum | cut -c1-12)
+lista=$(printf '"./",'; for f in $ficheros; do printf '"%s",' "$f"; done)
+sed -e "s|@VERSION@|$version|" -e "s|@FICHEROS@|${lista%,}|" web/sw.js > "$sitio/sw.js"
+echo "Página lista en $sitio"

@@ -1,0 +1,399 @@
+// The page: draws what the rule book says changed and hands it the player's input. Every
+// text shown comes from the rule book (nublerio.wasm); the numbers here are the window's
+// layout, in the pixels of the desktop game's 651 x 474 room picture.
+'use strict';
+
+const ANCHO = 651, ALTO = 474, TWIPS = 15;
+// Where each icon and enemy stands on the picture, and its size.
+const FIGURAS = {
+  Zombi1: { top: 232, ancho: 100 },
+  Zombi2: { top: 272, ancho: 100 },
+  Pistolita: { left: 392, top: 328, ancho: 28 },
+  Libro: { left: 616, top: 304, ancho: 28 },
+};
+// The safe's buttons as they stand in its window: column and row.
+const CAJA = {
+  DosLineas: [1, 1], Pistola: [2, 1], Hielo: [1, 2], Antorcha: [2, 2], Sonrisa: [1, 3],
+  Irreconocible: [2, 3], Huella: [1, 4], Zombi: [2, 4], Planta: [1, 5], Tenis: [2, 5],
+};
+// The picture each side window shows.
+const DIBUJOS = { LibroAbierto: 'libro_abierto.svg', Bicharraco: 'bicharraco.svg', Intro: 'intro.svg', Acercade: 'acercade.svg' };
+const PERIODO_MS = 50;
+
+const $ = (id) => document.getElementById(id);
+let M, juego, rot;
+let vista = null;            // 'Menu', 'Form1' or 'Adios': what lies under any dialog
+let abierta = null;          // the side window shown as a dialog, by its name
+let mensajes = [];           // message boxes still to show, in order
+let finPendiente = false;
+let reloj = null;
+let focoAntesDelAviso = null;
+const historial = { ordenes: [], posicion: 0 };
+
+function svg(nombre) { return 'art/' + nombre; }
+function pct(v, total) { return (v / total * 100) + '%'; }
+
+function boton(texto, alPulsar, nombre) {
+  const b = document.createElement('button');
+  b.type = 'button';
+  b.textContent = texto;
+  if (nombre) b.dataset.control = nombre;
+  b.addEventListener('click', alPulsar);
+  return b;
+}
+
+// ---- views ------------------------------------------------------------------------------
+
+function mostrarVista(nombre) {
+  vista = nombre;
+  for (const v of ['Menu', 'Form1', 'Adios']) $(v).hidden = v !== nombre;
+  document.body.dataset.vista = nombre;
+}
+
+function pintarMenu() {
+  const f = juego.ficha('Menu');
+  $('menuTitulo').textContent = f.textos[0];
+  const caja = $('menuBotones');
+  caja.replaceChildren();
+  for (const b of f.botones) caja.append(boton(b.texto, () => aplicar(juego.pulsar('Menu', b.nombre)), b.nombre));
+  caja.append(boton(rot.exportar, exportar, 'Exportar'));
+  caja.append(boton(rot.importar, () => $('importar').click(), 'Importar'));
+}
+
+function pintarCasa() {
+  const f = juego.ficha('Form1');
+  const caja = $('casaBotones');
+  caja.replaceChildren();
+  for (const b of f.botones) caja.append(boton(b.texto, () => pulsarEnCasa(b.nombre), b.nombre));
+}
+
+function pintarRespuestas() {
+  const ul = $('respuestas');
+  const lineas = juego.respuestas();
+  ul.replaceChildren(...lineas.map((l) => { const li = document.createElement('li'); li.textContent = l; return li; }));
+  ul.scrollTop = ul.scrollHeight;
+}
+
+function ponerFondo(fichero) {
+  if (fichero) $('fondo').src = svg(fichero);
+}
+
+function pintarFiguras() {
+  const f = juego.figuras();
+  for (const [nombre, sitio] of Object.entries(FIGURAS)) {
+    const el = $(nombre), d = f[nombre];
+    el.hidden = !d.visible;
+    const left = 'left' in d ? (d.left + 120) / TWIPS : sitio.left;
+    el.style.left = pct(left, ANCHO);
+    el.style.top = pct(sitio.top, ALTO);
+    el.style.width = pct(sitio.ancho, ANCHO);
+    el.classList.toggle('espejo', !!d.espejo);
+  }
+  // The picture's text alternative: what a sighted player finds in it under the mouse.
+  $('cuadro').setAttribute('aria-label', juego.cosasDeLaSala() || rot.habitacion);
+}
+
+function relojes() {
+  const falta = juego.activo(1) || juego.activo(2);
+  if (falta && !reloj) reloj = setInterval(tic, PERIODO_MS);
+  if (!falta && reloj) { clearInterval(reloj); reloj = null; }
+}
+
+function tic() {
+  for (const r of [1, 2]) if (juego.activo(r)) juego.tic(r);
+  pintarFiguras();
+  relojes();
+}
+
+// ---- side windows -----------------------------------------------------------------------
+
+function parrafo(texto, clase) {
+  const p = document.createElement('p');
+  p.textContent = texto;
+  if (clase) p.className = clase;
+  return p;
+}
+
+function pintarVentana(nombre, soloPagina) {
+  const f = juego.ficha(nombre);
+  const cuerpo = $('ventanaCuerpo');
+  $('ventanaTitulo').textContent = f.titulo;
+  $('ventana').dataset.ventana = nombre;
+  if (nombre === 'LibroAbierto') {
+    const hoja = soloPagina ? cuerpo.querySelector('.hoja') : document.createElement('div');
+    hoja.replaceChildren(parrafo(f.textos[0], 'cabecera'), ...f.textos.slice(1).map((t) => parrafo(t)));
+    if (!soloPagina) {
+      hoja.className = 'hoja';
+      const libro = document.createElement('div');
+      libro.className = 'libro';
+      const img = document.createElement('img');
+      img.src = svg(DIBUJOS[nombre]);
+      img.alt = '';
+      libro.append(img, hoja);
+      cuerpo.replaceChildren(libro);
+    }
+  } else {
+    const partes = [];
+    if (DIBUJOS[nombre]) {
+      const img = document.createElement('img');
+      img.src = svg(DIBUJOS[nombre]);
+      img.alt = f.descripcion;
+      partes.push(img);
+    }
+    f.textos.forEach((t, i) => partes.push(parrafo(t, i === 0 && f.textos.length > 1 ? 'destacado' : '')));
+    cuerpo.replaceChildren(...partes);
+    cuerpo.className = nombre === 'Bicharraco' ? 'pregunta' : nombre === 'Final' ? 'fin' : '';
+  }
+  const caja = $('ventanaBotones');
+  const teniaFoco = caja.contains(document.activeElement) ? document.activeElement.dataset.control : null;
+  caja.replaceChildren();
+  caja.className = 'botones';
+  const botones = f.botones.map((b) => boton(b.texto, () => aplicar(juego.pulsar(nombre, b.nombre)), b.nombre));
+  if (nombre === 'CajaFuerte') {
+    const rejilla = document.createElement('div');
+    rejilla.className = 'caja';
+    for (const b of botones) {
+      const sitio = CAJA[b.dataset.control];
+      if (sitio) { b.style.gridColumn = sitio[0]; b.style.gridRow = sitio[1]; rejilla.append(b); }
+    }
+    caja.append(rejilla, ...botones.filter((b) => !CAJA[b.dataset.control]));
+  } else {
+    caja.append(...botones);
+  }
+  if (soloPagina) {
+    // A page button that went away leaves the keyboard on the first button.
+    const mismo = botones.find((b) => b.dataset.control === teniaFoco);
+    (mismo || botones[0]).focus();
+  }
+}
+
+function abrirVentana(nombre) {
+  const d = $('ventana');
+  if (d.open) d.close();
+  // What the house said last must not be said again when it comes back from behind.
+  anunciar('');
+  abierta = nombre;
+  pintarVentana(nombre, false);
+  d.setAttribute('aria-describedby', 'ventanaCuerpo');
+  d.showModal();
+  // The dialog itself takes the focus first, so a screen reader says its title and text
+  // (what had the focus is out of reach behind it now); then its first button does.
+  d.focus();
+  const primero = $('ventanaBotones').querySelector('button');
+  if (primero) setTimeout(() => { if (d.open && d.contains(document.activeElement)) primero.focus(); }, 0);
+  // The diary's first page is read as the dialog opens; a page turned to later is read
+  // whole as it appears, once the dialog is there.
+  const hoja = $('ventanaCuerpo').querySelector('.hoja');
+  if (hoja) setTimeout(() => { hoja.setAttribute('aria-live', 'polite'); hoja.setAttribute('aria-atomic', 'true'); }, 0);
+}
+
+function cerrarVentana() {
+  abierta = null;
+  if ($('ventana').open) $('ventana').close();
+}
+
+// ---- messages and the end ---------------------------------------------------------------
+
+function siguienteMensaje() {
+  const d = $('aviso');
+  if (d.open) return;
+  const m = mensajes.shift();
+  if (!m) {
+    if (finPendiente) despedirse();
+    else if (focoAntesDelAviso && document.contains(focoAntesDelAviso)) focoAntesDelAviso.focus();
+    focoAntesDelAviso = null;
+    return;
+  }
+  if (!focoAntesDelAviso) focoAntesDelAviso = document.activeElement;
+  anunciar('');
+  $('avisoTitulo').textContent = m.titulo;
+  $('avisoTexto').textContent = m.texto;
+  d.dataset.exclamacion = m.exclamacion ? 'si' : 'no';
+  d.showModal();
+  // As a side window: the box first, so its text is said, then its button.
+  d.focus();
+  setTimeout(() => { if (d.open) $('avisoAceptar').focus(); }, 0);
+}
+
+function cerrarAviso() {
+  if ($('aviso').open) $('aviso').close();
+  siguienteMensaje();
+}
+
+// A page cannot close itself: the game ends on a last screen that can start it again.
+function despedirse() {
+  finPendiente = false;
+  cerrarVentana();
+  if (reloj) { clearInterval(reloj); reloj = null; }
+  $('adiosTexto').textContent = rot.despedida;
+  mostrarVista('Adios');
+  $('otraVez').focus();
+}
+
+// ---- the rule book's updates ------------------------------------------------------------
+
+// Two live regions taken in turn: the browser tells the screen reader only about text
+// that changed, so the same reply twice in one region would be said once.
+let turno = 0;
+function anunciar(texto) {
+  const regiones = $('anuncio').children;
+  regiones[turno].textContent = '';
+  turno = 1 - turno;
+  regiones[turno].textContent = texto;
+}
+
+function aplicar(u) {
+  if (u.limpiar) $('orden').value = '';
+  pintarRespuestas();
+  ponerFondo(u.fondo);
+  if (u.ventana) {
+    if (u.ventana === 'Menu' || u.ventana === 'Form1') {
+      cerrarVentana();
+      mostrarVista(u.ventana);
+      if (u.ventana === 'Menu') $('menuBotones').querySelector('button').focus();
+      else $('orden').focus();
+    } else {
+      abrirVentana(u.ventana);
+    }
+  } else if (u.pagina && abierta) {
+    pintarVentana(abierta, true);
+  }
+  pintarFiguras();
+  relojes();
+  // In the house, the reply is said once, and what is in a room on entering it; a side
+  // window says its own text as it opens.
+  if (vista === 'Form1' && !abierta) {
+    const partes = [...u.lineas.map((l) => l.trim())];
+    if (u.anunciarSala) partes.push(juego.cosasDeLaSala());
+    const texto = partes.filter(Boolean).join(' ');
+    if (texto || u.limpiar) anunciar(texto);
+  }
+  mensajes.push(...u.mensajes);
+  if (u.fin) finPendiente = true;
+  siguienteMensaje();
+}
+
+function pulsarEnCasa(nombre) {
+  aplicar(juego.pulsar('Form1', nombre));
+}
+
+function enviarOrden() {
+  const campo = $('orden');
+  const texto = campo.value;
+  if (texto.trim() && historial.ordenes[historial.ordenes.length - 1] !== texto) historial.ordenes.push(texto);
+  historial.posicion = historial.ordenes.length;
+  aplicar(juego.orden(texto));
+}
+
+function recordar(arriba) {
+  const campo = $('orden'), h = historial;
+  if (arriba) {
+    if (!h.ordenes.length) return;
+    if (h.posicion > 0) h.posicion--;
+    campo.value = h.ordenes[h.posicion];
+  } else {
+    if (h.posicion >= h.ordenes.length) return;
+    h.posicion++;
+    campo.value = h.posicion < h.ordenes.length ? h.ordenes[h.posicion] : '';
+  }
+  campo.setSelectionRange(campo.value.length, campo.value.length);
+}
+
+// ---- the saved game as a file -----------------------------------------------------------
+
+function exportar() {
+  const enlace = document.createElement('a');
+  enlace.href = URL.createObjectURL(new Blob([juego.exportar()], { type: 'text/plain' }));
+  enlace.download = rot.fichero;
+  document.body.append(enlace);
+  enlace.click();
+  enlace.remove();
+  setTimeout(() => URL.revokeObjectURL(enlace.href), 10000);
+}
+
+async function importar(e) {
+  const f = e.target.files[0];
+  e.target.value = '';
+  if (!f) return;
+  // Anything longer than the rule book reads is not a save; only that much is read.
+  const bytes = new Uint8Array(await f.slice(0, rot.limite + 1).arrayBuffer());
+  aplicar(juego.importar(bytes));
+}
+
+// ---- the picture under the pointer -------------------------------------------------------
+
+function nombrarBajo(e) {
+  const cuadro = $('cuadro');
+  const imagen = e.target.dataset && e.target.dataset.imagen;
+  let nombre;
+  if (imagen) {
+    nombre = juego.nombreFigura(imagen);
+  } else {
+    // The rule book's rectangles are in twips of the 651 px picture, however wide it is now.
+    const r = cuadro.getBoundingClientRect();
+    const x = (e.clientX - r.left) / r.width * ANCHO * TWIPS;
+    const y = (e.clientY - r.top) / r.height * ALTO * TWIPS;
+    nombre = juego.nombreZona(x, y);
+  }
+  $('etiqueta').textContent = nombre;
+}
+
+// ---- start ------------------------------------------------------------------------------
+
+function empezar() {
+  if (juego) juego.delete();
+  juego = new M.JuegoWeb();
+  historial.ordenes = [];
+  historial.posicion = 0;
+  mensajes = [];
+  finPendiente = false;
+  $('orden').value = '';
+  $('etiqueta').textContent = '';
+  anunciar('');
+  ponerFondo(juego.fondo() || 'casa1.svg');
+  pintarMenu();
+  pintarCasa();
+  aplicar(juego.iniciar());
+}
+
+// Started as soon as this script runs: compiling the rule book overlaps the page's layout.
+const cargando = Nublerio();
+
+async function arrancar() {
+  M = await cargando;
+  rot = M.rotulos();
+  document.title = rot.titulo;
+  $('casaTitulo').textContent = rot.titulo;
+  $('orden').setAttribute('aria-label', rot.orden);
+  $('respuestas').setAttribute('aria-label', rot.respuestas);
+  $('avisoAceptar').textContent = rot.aceptar;
+  $('otraVez').textContent = rot.otraVez;
+  $('otraVez').setAttribute('aria-describedby', 'adiosTexto');
+
+  $('orden').addEventListener('keydown', (e) => {
+    if (e.key === 'Enter') { e.preventDefault(); enviarOrden(); }
+    else if (e.key === 'Escape') { e.preventDefault(); aplicar(juego.escape()); }
+    else if (e.key === 'ArrowUp' || e.key === 'ArrowDown') { e.preventDefault(); recordar(e.key === 'ArrowUp'); }
+  });
+  $('cuadro').addEventListener('pointermove', nombrarBajo);
+  $('cuadro').addEventListener('pointerdown', nombrarBajo);
+  $('ventana').addEventListener('cancel', (e) => {
+    // Escape is the window's close box.
+    e.preventDefault();
+    if (abierta) aplicar(juego.cerrar(abierta));
+  });
+  $('aviso').addEventListener('cancel', (e) => { e.preventDefault(); cerrarAviso(); });
+  $('avisoAceptar').addEventListener('click', cerrarAviso);
+  $('otraVez').addEventListener('click', empezar);
+  $('importar').addEventListener('change', importar);
+
+  empezar();
+  $('pagina').removeAttribute('aria-busy');
+  document.body.dataset.listo = 'si';
+  // What the tests read: the rule book itself, never a copy of it.
+  window.nublerio = { juego: () => juego };
+  if ('serviceWorker' in navigator && location.protocol.startsWith('http'))
+    navigator.serviceWorker.register('sw.js').catch(() => {});
+}
+
+window.addEventListener('DOMContentLoaded', arrancar);

@@ -1,0 +1,270 @@
+// The rule book as the page sees it: one game, its events in, each update out as a plain
+// JavaScript object. Nothing is decided here; names of windows, pictures and controls
+// pass through as the rule book spells them, turned into the SVG files the page ships.
+#include "core/Aventura.h"
+#include "core/Partida.h"
+#include "core/Rotulos.h"
+#include "core/Zonas.h"
+
+#include <emscripten.h>
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <cctype>
+#include <optional>
+#include <string>
+
+using emscripten::val;
+
+namespace {
+
+// The browser's side of the world: its random numbers and its storage (one saved game).
+EM_JS(unsigned, sorteoNavegador, (), {
+    const a = new Uint32Array(1);
+    crypto.getRandomValues(a);
+    return a[0];
+});
+EM_JS(char *, leerAlmacen, (), {
+    let t = null;
+    try { t = localStorage.getItem("nublerio.partida"); } catch (e) {}
+    return t === null ? 0 : stringToNewUTF8(t);
+});
+EM_JS(int, escribirAlmacen, (const char *bytes), {
+    try { localStorage.setItem("nublerio.partida", UTF8ToString(bytes)); return 1; } catch (e) { return 0; }
+});
+
+class EntornoWeb : public Entorno {
+public:
+    std::uint32_t sorteo() override { return sorteoNavegador(); }
+    std::optional<std::string> leerPartida() override
+    {
+        if (importada)
+            return std::exchange(importada, std::nullopt);
+        char *t = leerAlmacen();
+        if (!t)
+            return std::nullopt;
+        std::string r(t);
+        free(t);
+        return r;
+    }
+    ResultadoGuardado escribirPartida(std::string_view bytes) override
+    {
+        const bool bien = escribirAlmacen(std::string(bytes).c_str());
+        return {bien, true, std::string(NombrePartida), rotulo::AlmacenNavegador};
+    }
+    // A file the player chose, read by the next load instead of the stored game.
+    std::optional<std::string> importada;
+};
+
+const char *const NombresImagen[] = {"Zombi1", "Zombi2", "Pistolita", "Libro"};
+
+std::optional<Imagen> imagenPorNombre(const std::string &n)
+{
+    for (int i = 0; i < 4; ++i)
+        if (n == NombresImagen[i])
+            return Imagen(i);
+    return std::nullopt;
+}
+
+// "Arriba1.jpg" is drawn from arriba1.svg: the art keeps one lower-case name a room.
+std::string svgDe(std::string fichero)
+{
+    if (fichero.empty())
+        return {};
+    fichero = fichero.substr(0, fichero.rfind('.'));
+    for (char &c : fichero)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return fichero + ".svg";
+}
+
+val lista(const std::vector<std::string> &v)
+{
+    val r = val::array();
+    for (const std::string &s : v)
+        r.call<void>("push", s);
+    return r;
+}
+
+val aObjeto(const Actualizacion &u)
+{
+    val r = val::object();
+    r.set("limpiar", u.limpiar);
+    r.set("lineas", lista(u.lineas));
+    r.set("fondo", svgDe(u.fondo));
+    r.set("anunciarSala", u.anunciarSala);
+    r.set("ventana", u.ventana ? std::string(fichaVentana(*u.ventana).nombre) : std::string());
+    r.set("pagina", u.pagina);
+    val m = val::array();
+    for (const Mensaje &x : u.mensajes) {
+        val o = val::object();
+        o.set("texto", x.texto);
+        o.set("titulo", x.titulo);
+        o.set("exclamacion", x.exclamacion);
+        m.call<void>("push", o);
+    }
+    r.set("mensajes", m);
+    r.set("fin", u.fin.has_value());
+    return r;
+}
+
+class JuegoWeb {
+public:
+    JuegoWeb() : juego_(entorno_) {}
+
+    val iniciar() { return aObjeto(juego_.iniciar()); }
+    val orden(const std::string &texto) { return aObjeto(juego_.orden(texto)); }
+    val escape() { return aObjeto(juego_.escape()); }
+    val pulsar(const std::string &ventana, const std::string &control)
+    {
+        const auto v = ventanaPorNombre(ventana);
+        return aObjeto(v ? juego_.pulsar(*v, control) : Actualizacion{});
+    }
+    val cerrar(const std::string &ventana)
+    {
+        const auto v = ventanaPorNombre(ventana);
+        return aObjeto(v ? juego_.cerrar(*v) : Actualizacion{});
+    }
+    val tic(int reloj) { return aObjeto(juego_.tic(reloj == 2 ? Reloj::Timer2 : Reloj::Timer1)); }
+
+    // "Cargar Partida" on the bytes of a file instead of the stored game; once loaded, they
+    // are the stored game, as a file dropped in the desktop game's folder would be.
+    val importar(const std::string &bytes)
+    {
+        entorno_.importada = bytes;
+        const Actualizacion u = juego_.pulsar(IdVentana::Menu, "CargarPartida");
+        entorno_.importada.reset();
+        if (u.ventana == IdVentana::Form1)
+            entorno_.escribirPartida(escribirPartida(valoresDe(juego_.estado)));
+        return aObjeto(u);
+    }
+    std::string exportar() const { return escribirPartida(valoresDe(juego_.estado)); }
+
+    std::string ventana() const { return fichaVentana(juego_.ventana()).nombre; }
+    val respuestas() const { return lista(juego_.lista()); }
+    int sala() const { return juego_.estado.pantalla; }
+    std::string fondo() const { return svgDe(juego_.fondoActual()); }
+    std::string cosasDeLaSala() const { return juego_.cosasDeLaSala(); }
+    std::string nombreZona(double x, double y) const { return ::nombreZona(juego_.estado.pantalla, x, y); }
+    std::string nombreFigura(const std::string &n) const
+    {
+        const auto i = imagenPorNombre(n);
+        return i ? juego_.nombreFigura(*i) : std::string();
+    }
+    bool activo(int reloj) const { return juego_.activo(reloj == 2 ? Reloj::Timer2 : Reloj::Timer1); }
+
+    // Icons and enemies: shown or not, left edge in twips, and the sprite drawn (the
+    // hall zombie faces left in zombi.svg, the ghost faces right in fantasma.svg).
+    val figuras() const
+    {
+        val r = val::object();
+        for (int i = 0; i < 4; ++i) {
+            const Imagen img = Imagen(i);
+            val f = val::object();
+            f.set("visible", juego_.visible(img));
+            if (img == Imagen::Zombi1 || img == Imagen::Zombi2) {
+                const Mirada m = juego_.mirada(img);
+                f.set("left", juego_.left(img));
+                f.set("espejo", img == Imagen::Zombi1 ? m == Mirada::Derecha : m == Mirada::Izquierda);
+            }
+            r.set(NombresImagen[i], f);
+        }
+        return r;
+    }
+
+    // A window as the page shows it: title, description of its picture, texts, buttons.
+    val ficha(const std::string &nombre) const
+    {
+        val r = val::object();
+        const auto v = ventanaPorNombre(nombre);
+        if (!v)
+            return r;
+        const FichaVentana &f = fichaVentana(*v);
+        r.set("titulo", std::string(f.titulo));
+        r.set("descripcion", std::string(f.descripcion));
+        r.set("textos", lista(juego_.textosVentana(*v)));
+        val b = val::array();
+        for (const Control &c : juego_.botones(*v)) {
+            val o = val::object();
+            o.set("nombre", std::string(c.nombre));
+            o.set("texto", std::string(c.texto));
+            o.set("letra", c.letra ? std::string(1, c.letra) : std::string());
+            b.call<void>("push", o);
+        }
+        r.set("botones", b);
+        return r;
+    }
+
+    // The state, for the page's tests.
+    val estado() const
+    {
+        const EstadoJuego &e = juego_.estado;
+        val r = val::object();
+        const std::pair<const char *, int> campos[] = {
+            {"sala", e.pantalla},     {"llave", e.llave},   {"Zombi2Muerto", e.Zombi2Muerto},
+            {"NoSalir", e.NoSalir},   {"brebaje", e.brebaje}, {"Diente", e.Diente},
+            {"Diario", e.Diario},     {"Zombi1Muerto", e.Zombi1Muerto}, {"Pistola", e.Pistola},
+            {"pasos", e.pasos},
+        };
+        for (const auto &[n, v] : campos)
+            r.set(n, v);
+        return r;
+    }
+
+private:
+    EntornoWeb entorno_;
+    Aventura juego_;
+};
+
+// The goodbye the game window says when it is closed: the page shows it on every way out.
+std::string despedida()
+{
+    EntornoWeb entorno;
+    Aventura juego(entorno);
+    const Actualizacion u = juego.cerrar(IdVentana::Form1);
+    return u.mensajes.empty() ? std::string() : u.mensajes.front().texto;
+}
+
+val rotulos()
+{
+    val r = val::object();
+    r.set("orden", std::string(rotulo::Orden));
+    r.set("respuestas", std::string(rotulo::Respuestas));
+    r.set("habitacion", std::string(rotulo::Habitacion));
+    r.set("aceptar", std::string(rotulo::Aceptar));
+    r.set("exportar", std::string(rotulo::ExportarPartida));
+    r.set("importar", std::string(rotulo::ImportarPartida));
+    r.set("otraVez", std::string(rotulo::JugarOtraVez));
+    r.set("despedida", despedida());
+    r.set("titulo", std::string(fichaVentana(IdVentana::Form1).titulo));
+    r.set("fichero", std::string(NombrePartida));
+    r.set("limite", int(TamMaximoPartida));
+    return r;
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(nublerio)
+{
+    emscripten::class_<JuegoWeb>("JuegoWeb")
+        .constructor<>()
+        .function("iniciar", &JuegoWeb::iniciar)
+        .function("orden", &JuegoWeb::orden)
+        .function("escape", &JuegoWeb::escape)
+        .function("pulsar", &JuegoWeb::pulsar)
+        .function("cerrar", &JuegoWeb::cerrar)
+        .function("tic", &JuegoWeb::tic)
+        .function("importar", &JuegoWeb::importar)
+        .function("exportar", &JuegoWeb::exportar)
+        .function("ventana", &JuegoWeb::ventana)
+        .function("respuestas", &JuegoWeb::respuestas)
+        .function("sala", &JuegoWeb::sala)
+        .function("fondo", &JuegoWeb::fondo)
+        .function("cosasDeLaSala", &JuegoWeb::cosasDeLaSala)
+        .function("nombreZona", &JuegoWeb::nombreZona)
+        .function("nombreFigura", &JuegoWeb::nombreFigura)
+        .function("activo", &JuegoWeb::activo)
+        .function("figuras", &JuegoWeb::figuras)
+        .function("ficha", &JuegoWeb::ficha)
+        .function("estado", &JuegoWeb::estado);
+    emscripten::function("rotulos", &rotulos);
+}
