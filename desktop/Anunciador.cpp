@@ -17,6 +17,10 @@ QAccessibleInterface *fabrica(const QString &clase, QObject *objeto)
 {
     if (clase == QLatin1String("Anunciador"))
         return new QAccessibleWidget(static_cast<QWidget *>(objeto), QAccessible::Notification);
+    // An image box is a picture from its first moment: a screen reader keeps the role it
+    // first learns, and the picture comes only when the box is first shown.
+    if (clase == QLatin1String("CajaImagen"))
+        return new QAccessibleWidget(static_cast<QWidget *>(objeto), QAccessible::Graphic);
     if (clase == QLatin1String("Ventana") && static_cast<Ventana *>(objeto)->esDialogo())
         return new QAccessibleWidget(static_cast<QWidget *>(objeto), QAccessible::Dialog);
     return nullptr;

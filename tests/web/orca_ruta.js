@@ -35,10 +35,17 @@ c.ejecutar('la página con Orca', async () => {
   const web = await c.servir(sitio);
   const { chromium } = require('playwright-core');
   const perfil = fs.mkdtempSync(path.join(process.env.HOME, 'chromium-'));
+  // No "Translate this page?" bubble: it takes the focus from the page at random moments.
+  fs.mkdirSync(path.join(perfil, 'Default'));
+  fs.writeFileSync(path.join(perfil, 'Default', 'Preferences'), JSON.stringify({
+    translate: { enabled: false }, translate_blocked_languages: ['es'],
+    intl: { accept_languages: 'es-ES,es' },
+  }));
   const ctx = await chromium.launchPersistentContext(perfil, {
     executablePath: c.CHROMIUM, headless: false, viewport: null,
     args: ['--force-renderer-accessibility', '--no-first-run', '--no-default-browser-check',
-      '--window-position=0,0', '--window-size=1200,860', '--lang=es'],
+      '--window-position=0,0', '--window-size=1200,860', '--lang=es',
+      '--disable-features=Translate,TranslateUI'],
   });
   try {
     const page = ctx.pages()[0] || await ctx.newPage();
@@ -46,6 +53,10 @@ c.ejecutar('la página con Orca', async () => {
     await c.esperarListo(page);
     await page.evaluate(() => localStorage.setItem('nublerio.partida', '7 0 0 0 0 0 1 1 1 0'));
     await page.bringToFront();
+    // The browser leaves the keyboard in its address bar after loading; a click on the page's
+    // margin gives it to the page, and the page puts it back on its first button.
+    await page.mouse.click(3, 3);
+    await page.evaluate(() => document.querySelector('#menuBotones button').focus());
     const teclas = async (...ts) => { for (const t of ts) { await page.keyboard.press(t); await espera(150); } };
     const orden = async (texto) => {
       await page.keyboard.type(texto, { delay: 20 });
