@@ -11,7 +11,7 @@ segundos="${1:-60}"
 lanzador=()
 command -v ccache >/dev/null && lanzador=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DNUBLERIO_ESCRITORIO=OFF -DNUBLERIO_TESTS=OFF -DNUBLERIO_FUZZ=ON "${lanzador[@]}" >/dev/null
+  -DNUBLERIO_ESCRITORIO=OFF -DNUBLERIO_TERMINAL=OFF -DNUBLERIO_TESTS=OFF -DNUBLERIO_FUZZ=ON "${lanzador[@]}" >/dev/null
 cmake --build build-fuzz -j 2
 
 artefactos="$PWD/build-fuzz/artefactos"

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the whole test suite headless; then once more
-# built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, builds, and runs the whole test suite headless (the window, the
+# terminal game, the web page in Chromium, the rule book also as WebAssembly); runs each
+# fuzzer for a minute from its seeds; then the suite once more built with AddressSanitizer
+# and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM=offscreen
@@ -13,6 +15,7 @@ export XDG_RUNTIME_DIR=$runtime
 bash scripts/instalar.sh
 bash scripts/compilar.sh build
 (cd build && ctest --output-on-failure -j "$(nproc)")
+bash scripts/fuzz.sh 60
 bash scripts/compilar.sh build-asan -DNUBLERIO_SANITIZE=ON -DNUBLERIO_BENCH=OFF
 (cd build-asan && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
    ctest --output-on-failure -j "$(nproc)")
