@@ -13,6 +13,12 @@ if [ "${1:-}" != juego ]; then
 fi
 faltan=()
 for p in "${paquetes[@]}"; do
+  # Node and npm may come from elsewhere than Debian (NodeSource's nodejs carries its own
+  # npm and conflicts with Debian's): a working command is enough.
+  case "$p" in
+    nodejs) command -v node >/dev/null && continue ;;
+    npm) command -v npm >/dev/null && continue ;;
+  esac
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || faltan+=("$p")
 done
 if [ ${#faltan[@]} -gt 0 ]; then
