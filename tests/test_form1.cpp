@@ -37,23 +37,30 @@ private slots:
             {f.Command3, rectTwips(1800, 7440, 735, 255)}, {f.Text1, rectTwips(120, 7080, 4095, 285)},
             {f.List1, rectTwips(4440, 7080, 5055, 645)},   {f.Command2, rectTwips(960, 7440, 735, 255)},
             {f.Command1, rectTwips(120, 7440, 735, 255)},  {f.Label1, rectTwips(2640, 7440, 1575, 255)},
-            {f.Libro, QRect(608, 296, 28, 28)},            {f.Zombi2, QRect(240, 264, 100, 153)},
-            {f.Pistolita, QRect(384, 320, 28, 28)},        {f.Zombi1, QRect(472, 224, 100, 210)},
             {f.Image1, QRect(-8, -8, 651, 474)},
         };
         for (const auto &[w, r] : controles)
             QCOMPARE(w->geometry(), r);
+        const std::pair<FiguraDibujada *, QRect> figuras[] = {
+            {f.Libro, QRect(608, 296, 28, 28)},     {f.Zombi2, QRect(240, 264, 100, 153)},
+            {f.Pistolita, QRect(384, 320, 28, 28)}, {f.Zombi1, QRect(472, 224, 100, 210)},
+        };
+        for (const auto &[fig, r] : figuras) {
+            QCOMPARE(fig->geometry(), r);
+            QVERIFY(fig->isHidden() && !fig->isEnabled());
+        }
         QCOMPARE(f.Command1->text(), QStringLiteral("Menu"));
         QCOMPARE(f.Command2->text(), QStringLiteral("Ayuda"));
         QCOMPARE(f.Command3->text(), QStringLiteral("Objetos"));
         QCOMPARE(f.Label1->text(), QStringLiteral("Label1"));
         QVERIFY(f.Label1->font().bold());
         QCOMPARE(f.Line1->geometry(), QRect(288, 472, 1, 40));
-        // Earlier controls lie above later ones; the room picture beneath all.
+        // Later controls lie above earlier ones; the room picture beneath all, and the
+        // figures it draws in their own order.
         const QObjectList hijos = f.children();
-        QVERIFY(hijos.indexOf(f.Image1) < hijos.indexOf(f.Zombi1));
-        QVERIFY(hijos.indexOf(f.Zombi1) < hijos.indexOf(f.Libro));
+        QCOMPARE(hijos.indexOf(f.Image1), 0);
         QVERIFY(hijos.indexOf(f.Command1) < hijos.indexOf(f.Command3));
+        QCOMPARE(f.Image1->figuras, (QList<FiguraDibujada *>{f.Zombi1, f.Pistolita, f.Zombi2, f.Libro}));
         // Tab order: Command1, Command2, List1, Text1, Command3.
         QList<QWidget *> orden;
         const QList<QWidget *> controles5{f.Command1, f.Command2, f.List1, f.Text1, f.Command3};
@@ -61,9 +68,6 @@ private slots:
             if (controles5.contains(w) && !orden.contains(w))
                 orden << w;
         QCOMPARE(orden, controles5);
-        for (QWidget *w : {static_cast<QWidget *>(f.Zombi1), static_cast<QWidget *>(f.Zombi2),
-                           static_cast<QWidget *>(f.Pistolita), static_cast<QWidget *>(f.Libro)})
-            QVERIFY(w->isHidden() && !w->isEnabled());
         QVERIFY(!f.Timer1->isActive() && !f.Timer2->isActive());
         QVERIFY(!f.windowIcon().isNull());
     }
@@ -262,6 +266,8 @@ private slots:
         QCOMPARE(f.Label1->text(), QStringLiteral("Puerta"));
     }
 
+    // Over its whole rectangle, and only there, a figure names itself, and only in its own
+    // room. The walking ones are taken mid-walk, off the place they start from.
     void iconosSeNombranEnSuSala_data()
     {
         QTest::addColumn<QString>("icono");
@@ -279,15 +285,52 @@ private slots:
         QFETCH(QString, nombre);
         Partida p;
         Form1 &f = p.jugar(sala);
-        auto *w = f.findChild<QWidget *>(icono);
-        QVERIFY(w);
-        w->show();
-        w->setEnabled(true);
-        moverRaton(w, QPointF(5, 5));
-        QCOMPARE(f.Label1->text(), nombre);
+        f.VerObjetos();
+        auto *figura = f.findChild<FiguraDibujada *>(icono);
+        QVERIFY(figura && figura->isVisible() && figura->isEnabled());
+        for (int i = 0; i < 7; ++i)
+            (icono == QLatin1String("Zombi1") ? f.Timer1_Timer() : f.Timer2_Timer());
+        if (icono.startsWith(QLatin1String("Zombi")))
+            QCOMPARE(figura->x(), px(icono == QLatin1String("Zombi1") ? 7080 - 350 : 3600 - 350));
+        // In the picture's own pixels.
+        const QRect r = figura->geometry().translated(-f.Image1->pos());
+        const auto bajo = [&](QPoint punto) {
+            f.Label1->setText(QStringLiteral("Vater"));  // whatever was named before
+            moverRaton(f.Image1, punto);
+            return f.Label1->text();
+        };
+        for (const QPoint dentro : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight(), r.center()})
+            QCOMPARE(bajo(dentro), nombre);
+        for (const QPoint fuera : {r.topLeft() - QPoint(1, 0), r.topLeft() - QPoint(0, 1),
+                                   r.bottomRight() + QPoint(1, 0), r.bottomRight() + QPoint(0, 1)})
+            QVERIFY(bajo(fuera) != nombre);
         f.estado().pantalla = qint16(sala == 1 ? 2 : 1);
-        moverRaton(w, QPointF(5, 5));
-        QCOMPARE(f.Label1->text(), QString());
+        QCOMPARE(bajo(r.center()), QString());
+    }
+
+    // A hidden or disabled figure gets no mouse moves: the hotspot beneath it shows. The
+    // ghost at home stands over the blood of the upper hall.
+    void figuraOcultaDejaVerLaSala()
+    {
+        Partida p;
+        Form1 &f = p.jugar(5);
+        f.VerObjetos();
+        const QPointF sangre(4000 / 15.0 + 8, 6000 / 15.0 + 8);  // twips, in the picture's pixels
+        QVERIFY(f.Zombi2->geometry().translated(8, 8).contains(sangre.toPoint()));
+        moverRaton(f.Image1, sangre);
+        QCOMPARE(f.Label1->text(), QStringLiteral("Fantasma"));
+        f.Zombi2->setEnabled(false);
+        moverRaton(f.Image1, sangre);
+        QCOMPARE(f.Label1->text(), QStringLiteral("Sangre"));
+        f.Zombi2->setEnabled(true);
+        p.escribir(QStringLiteral("brebaje fantasma"));  // without the tooth: it lives on
+        moverRaton(f.Image1, sangre);
+        QCOMPARE(f.Label1->text(), QStringLiteral("Fantasma"));
+        f.estado().Diente = f.estado().brebaje = 1;
+        p.escribir(QStringLiteral("brebaje fantasma"));
+        QVERIFY(f.Zombi2->isHidden() && !f.Zombi2->isEnabled());
+        moverRaton(f.Image1, sangre);
+        QCOMPARE(f.Label1->text(), QStringLiteral("Sangre"));
     }
 
     void verObjetos_data()
@@ -318,11 +361,11 @@ private slots:
         Form1 &f = p.jugar(sala);
         const qint16 v = qint16(bandera);
         f.estado().Zombi1Muerto = f.estado().Pistola = f.estado().Zombi2Muerto = f.estado().Diario = v;
-        f.Pistolita->show();  // left over from another room: hidden again
-        f.Libro->show();
+        f.Pistolita->setVisible(true);  // left over from another room: hidden again
+        f.Libro->setVisible(true);
         f.VerObjetos();
         for (const char *n : {"Zombi1", "Zombi2", "Pistolita", "Libro"}) {
-            auto *w = f.findChild<QWidget *>(QString::fromLatin1(n));
+            auto *w = f.findChild<FiguraDibujada *>(QString::fromLatin1(n));
             QCOMPARE(w->isVisible(), visibles.contains(QString::fromLatin1(n)));
             QCOMPARE(w->isEnabled(), visibles.contains(QString::fromLatin1(n)));
         }

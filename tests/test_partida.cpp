@@ -438,7 +438,7 @@ private slots:
         QCOMPARE(f.Text1->text(), QString());
         QCOMPARE(f.focusWidget(), f.Text1);
         for (const char *nombre : {"Zombi1", "Zombi2", "Pistolita", "Libro"}) {
-            const QWidget *w = f.findChild<QWidget *>(QString::fromLatin1(nombre));
+            const FiguraDibujada *w = f.findChild<FiguraDibujada *>(QString::fromLatin1(nombre));
             QVERIFY2(w->isVisible() == visibles.contains(QString::fromLatin1(nombre)), nombre);
         }
         QCOMPARE(f.Timer1->isActive(), relojes.contains(QStringLiteral("Timer1")));

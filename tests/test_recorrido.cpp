@@ -117,7 +117,7 @@ private slots:
                     QVERIFY2(nombresVisibles(*p.juego) == QStringList{valor},
                              (aqui + "\n  vistas: " + nombresVisibles(*p.juego).join(QLatin1Char(',')).toUtf8()).constData());
                 } else if (clave == QLatin1String("visible") || clave == QLatin1String("oculto")) {
-                    auto *w = f.findChild<QWidget *>(valor);
+                    auto *w = f.findChild<FiguraDibujada *>(valor);
                     QVERIFY2(w && w->isHidden() == (clave == QLatin1String("oculto")), aqui);
                 } else if (clave == QLatin1String("activo") || clave == QLatin1String("parado")) {
                     auto *t = f.findChild<QTimer *>(valor);

@@ -42,7 +42,7 @@ QStringList encendido(Form1 &f)
         if (bandera(f, QString::fromLatin1(n)) == 1)
             r << QString::fromLatin1(n);
     for (const char *n : Imagenes) {
-        auto *w = f.findChild<QWidget *>(QString::fromLatin1(n));
+        auto *w = f.findChild<FiguraDibujada *>(QString::fromLatin1(n));
         if (!w->isHidden())
             r << QString::fromLatin1(n);
         if (w->isHidden() == w->isEnabled())  // shown means enabled, hidden means disabled
@@ -398,7 +398,7 @@ private slots:
         f.VerObjetos();
         const bool zombi = sala == 2;
         QTimer *reloj = zombi ? f.Timer1 : f.Timer2;
-        QWidget *sprite = zombi ? static_cast<QWidget *>(f.Zombi1) : f.Zombi2;
+        FiguraDibujada *sprite = zombi ? f.Zombi1 : f.Zombi2;
         QVERIFY(reloj->isActive() && sprite->isVisible());
 
         p.escribir(orden);
