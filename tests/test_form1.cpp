@@ -13,13 +13,10 @@
 namespace {
 const QString Adios = QStringLiteral("¡Gracias por jugar!, y vuelva pronto");
 
-QStringList lineas(const std::vector<const char *> &v)
-{
-    QStringList r;
-    for (const char *l : v)
-        r << QString::fromUtf8(l);
-    return r;
-}
+// The random replies at the test platform's clock (1234.5 seconds past midnight).
+const QString Mirar = QStringLiteral("Mmm ... Cojonudo, ¿verdad?");
+const QString NoPuedo = QStringLiteral("Intenta expresarte de otra manera ...");
+const QString Revista = QStringLiteral("Mmmm ... culitos y tetasss!!");
 }  // namespace
 
 using Banderas = QList<int>;  // values of llave .. Pistola, in the state's order
@@ -96,34 +93,30 @@ private slots:
         QTest::addColumn<QStringList>("esperado");
         const Banderas ninguna{0, 0, 0, 0, 0, 0, 0, 0};
         const Banderas todas{1, 1, 1, 1, 1, 1, 1, 1};
-        const QStringList mirar = lineas(lineasAzar(Azar::Mirar));
-        const QStringList noPuedo = lineas(lineasAzar(Azar::NoPuedo));
         const auto fila = [](const char *n, int sala, Banderas b, const char *orden, QStringList r) {
             QTest::newRow(n) << sala << b << QString::fromUtf8(orden) << r;
         };
         fila("llave", 1, todas, "mirar llave", {QStringLiteral("Una bonita llave, nada más ...")});
-        fila("llave sin ella", 1, ninguna, "mirar llave", {QStringLiteral("?mirar")});
+        fila("llave sin ella", 1, ninguna, "mirar llave", {Mirar});
         fila("mojar diente", 1, todas, "mojar diente brebaje",
              {QStringLiteral("Con que el diente se moje una vez con el brebaje,"), QStringLiteral("sobrará...")});
         fila("brebaje diente", 1, todas, "brebaje diente y ya",
              {QStringLiteral("Con que el diente se moje una vez con el brebaje,"), QStringLiteral("sobrará...")});
-        fila("mojar sin diente", 1, Banderas{0, 0, 0, 1, 0, 0, 0, 0}, "mojar diente brebaje", {QStringLiteral("?nopuedo")});
+        fila("mojar sin diente", 1, Banderas{0, 0, 0, 1, 0, 0, 0, 0}, "mojar diente brebaje", {NoPuedo});
         fila("diente", 1, todas, "mirar diente",
              {QStringLiteral("Es el diente del bicharraco del vater."), QStringLiteral("Es amarillo y negro a la vez ...")});
-        fila("diente sin el", 1, ninguna, "mirar diente", {QStringLiteral("?mirar")});
+        fila("diente sin el", 1, ninguna, "mirar diente", {Mirar});
         fila("brebaje", 1, todas, "observar brebaje", {QStringLiteral("Es de color verde, ¡bag!, que mal huele ...")});
         fila("pistola", 1, todas, "ver pistola", {QStringLiteral("Pues una simple pistola, sólo que esta está descagada")});
-        fila("pistola sin ella", 1, ninguna, "ver pistola", {QStringLiteral("?mirar")});
-        fila("mirar solo", 1, ninguna, "mirar", {QStringLiteral("?mirar")});
-        fila("ver techo", 1, ninguna, "ver techo", {QStringLiteral("?mirar")});
-        fila("revista", 1, ninguna, "leer revista porno", {QStringLiteral("?revista")});
-        fila("no entiende", 1, ninguna, "bailar", {QStringLiteral("?nopuedo")});
-        fila("solo blancos", 1, ninguna, "   ", {QStringLiteral("?nopuedo")});
+        fila("pistola sin ella", 1, ninguna, "ver pistola", {Mirar});
+        fila("mirar solo", 1, ninguna, "mirar", {Mirar});
+        fila("ver techo", 1, ninguna, "ver techo", {Mirar});
+        fila("revista", 1, ninguna, "leer revista porno", {Revista});
+        fila("no entiende", 1, ninguna, "bailar", {NoPuedo});
+        fila("solo blancos", 1, ninguna, "   ", {NoPuedo});
         fila("sala fuera de rango", 0, todas, "mirar llave", {QStringLiteral("Una bonita llave, nada más ...")});
-        fila("sala fuera de rango sin orden", 9, ninguna, "coger algo", {QStringLiteral("?nopuedo")});
-        fila("bandera en 2", 1, Banderas{2, 2, 2, 2, 2, 2, 2, 2}, "mirar llave", {QStringLiteral("?mirar")});
-        Q_UNUSED(mirar);
-        Q_UNUSED(noPuedo);
+        fila("sala fuera de rango sin orden", 9, ninguna, "coger algo", {NoPuedo});
+        fila("bandera en 2", 1, Banderas{2, 2, 2, 2, 2, 2, 2, 2}, "mirar llave", {Mirar});
     }
     void ordenesGenerales()
     {
@@ -139,40 +132,47 @@ private slots:
             *b[i] = qint16(banderas[i]);
         f.List1->addItem(QStringLiteral("respuesta anterior"));
         p.escribir(orden);
-        const QStringList r = p.respuesta();
-        if (esperado.size() == 1 && esperado[0].startsWith(QLatin1Char('?'))) {
-            const Azar cual = esperado[0] == QLatin1String("?mirar")     ? Azar::Mirar
-                              : esperado[0] == QLatin1String("?revista") ? Azar::Revista
-                                                                          : Azar::NoPuedo;
-            QCOMPARE(r.size(), 1);
-            QVERIFY2(lineas(lineasAzar(cual)).contains(r[0]), qPrintable(r[0]));
-        } else {
-            QCOMPARE(r, esperado);
-        }
+        QCOMPARE(p.respuesta(), esperado);
         QCOMPARE(f.Text1->text(), QString());
         QVERIFY(p.plataforma.mensajes.empty());
         for (int i = 0; i < 8; ++i)
             QCOMPARE(int(*b[i]), banderas[i]);  // these orders change no state
     }
 
-    // Each draw is seeded from the clock: the same second gives the same line, and over a
-    // range of seconds every line turns up.
+    // Each draw is seeded afresh from the clock: the same second gives the same line, and
+    // these seconds give every line of the three lists, word for word.
+    void respuestasAlAzar_data()
+    {
+        QTest::addColumn<QString>("orden");
+        QTest::addColumn<float>("segundos");
+        QTest::addColumn<QString>("linea");
+        const auto fila = [](const char *orden, float segundos, const char *linea) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 a los %2 s").arg(QString::fromUtf8(orden)).arg(segundos)))
+                << QString::fromUtf8(orden) << segundos << QString::fromUtf8(linea);
+        };
+        fila("mirar", 8, "Mmm ... Cojonudo, ¿verdad?");
+        fila("mirar", 0, "Es algo que se suele ver muy a menudo");
+        fila("mirar", 4, "No es nada importante ...");
+        fila("bailar", 8, "Intenta expresarte de otra manera ...");
+        fila("bailar", 0, "¡No puedo hacer eso!");
+        fila("bailar", 4, "No creo que eso sea posible ...");
+        fila("revista porno", 8, "Mmmm ... culitos y tetasss!!");
+        fila("revista porno", 2, "Tengo que salir de esta casa, y no pajearme ...");
+        fila("revista porno", 0, "¡¡Chochos y más chochos!!, joé, que guay");
+        fila("revista porno", 6, "Mejor será que no la mire mucho, no sea que la cosa 'suba'");
+        fila("revista porno", 4, "Mi querida revista porno, la llevo conmigo para los momentos difíciles");
+    }
     void respuestasAlAzar()
     {
+        QFETCH(QString, orden);
+        QFETCH(float, segundos);
+        QFETCH(QString, linea);
         Partida p;
         p.jugar(1);
-        for (const Azar cual : {Azar::Mirar, Azar::NoPuedo, Azar::Revista}) {
-            const char *orden = cual == Azar::Mirar ? "mirar" : cual == Azar::Revista ? "revista porno" : "bailar";
-            QSet<QString> vistas;
-            for (int s = 0; s < 200; ++s) {
-                p.plataforma.segundos = float(s) * 431.7f;
-                p.escribir(QString::fromUtf8(orden));
-                const QString primera = p.respuesta().value(0);
-                p.escribir(QString::fromUtf8(orden));
-                QCOMPARE(p.respuesta(), QStringList{primera});
-                vistas.insert(primera);
-            }
-            QCOMPARE(vistas.size(), int(lineasAzar(cual).size()));
+        p.plataforma.segundos = segundos;
+        for (int vez = 0; vez < 2; ++vez) {
+            p.escribir(orden);
+            QCOMPARE(p.respuesta(), QStringList{linea});
         }
     }
 
