@@ -2,6 +2,7 @@
 // work in every room, the inventory, the ways out and the hotspot label.
 #include "Fixture.h"
 #include "core/Ordenes.h"
+#include "desktop/Imagenes.h"
 #include "desktop/Twips.h"
 
 #include <QApplication>
@@ -392,39 +393,17 @@ private slots:
         }
     }
 
-    // Picture names are matched regardless of case; a missing or broken picture is named
-    // in a message and play goes on.
+    // Picture names are matched regardless of case. (Missing and damaged pictures are
+    // the subject of test_faltan_imagenes.)
     void imagenesDeFondo()
     {
         Partida p;
         Form1 &f = p.jugar(1);
         QVERIFY(f.CambiarFondo(QStringLiteral("CASA2.JPG")));
+        QCOMPARE(f.Image1->pixmap().toImage(),
+                 cargarImagen(f.ruta, QStringLiteral("casa2.jpg"), f.devicePixelRatioF()).pixmap.toImage());
         QVERIFY(f.CambiarFondo(QStringLiteral("Habitacion.jpg")));
         QVERIFY(p.plataforma.mensajes.empty());
-
-        QVERIFY(!f.CambiarFondo(QStringLiteral("noexiste.jpg")));
-        QCOMPARE(p.plataforma.mensajes.size(), std::size_t(1));
-        QVERIFY(p.plataforma.mensajes[0].texto.contains(QStringLiteral("\"noexiste.jpg\"")));
-        QVERIFY(p.plataforma.mensajes[0].texto.contains(QDir(QStringLiteral("Fondos")).absolutePath()));
-        QCOMPARE(f.Image1->pixmap().size(), QSize(651, 474));
-
-        QFile roto(QStringLiteral("Fondos/casa3.jpg"));
-        QVERIFY(roto.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        roto.write("esto no es un jpeg");
-        roto.close();
-        QVERIFY(!f.CambiarFondo(QStringLiteral("casa3.jpg")));
-        QVERIFY(p.plataforma.mensajes.back().texto.contains(QStringLiteral("dañado")));
-    }
-
-    void sinCarpetaDeFondos()
-    {
-        Partida p(false);
-        Form1 &f = p.jugar(1);
-        // The run folder beside the test binary is not this one, so nothing is found.
-        if (QDir(QCoreApplication::applicationDirPath()).exists(QStringLiteral("Fondos")))
-            QSKIP("pictures stand beside the test program");
-        QVERIFY(!f.CambiarFondo(QStringLiteral("casa1.jpg")));
-        QCOMPARE(p.plataforma.mensajes.size(), std::size_t(1));
     }
 };
 
