@@ -20,6 +20,8 @@
 #include <QListWidget>
 #include <QListWidgetItem>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
@@ -45,19 +47,8 @@ QPushButton *boton(QWidget *padre, const char *nombre, const QString &texto, QRe
     return b;
 }
 
-CajaImagen *cajaImagen(QWidget *padre, const char *nombre, const QString &accesible,
-                       const char *imagen, QSize tamano, QPoint esquinaTwips)
-{
-    auto *c = new CajaImagen(padre);
-    c->setObjectName(QString::fromLatin1(nombre));
-    c->setAccessibleName(accesible);
-    c->ponerImagenInterna(QString::fromLatin1(imagen), tamano);
-    c->move(px(esquinaTwips.x()), px(esquinaTwips.y()));
-    return c;
-}
-
-// The widget of each icon and enemy of the rule book.
-constexpr std::pair<Imagen, CajaImagen *Form1::*> Cajas[] = {
+// The figure of each icon and enemy of the rule book.
+constexpr std::pair<Imagen, FiguraDibujada *Form1::*> Figuras_[] = {
     {Imagen::Zombi1, &Form1::Zombi1},
     {Imagen::Zombi2, &Form1::Zombi2},
     {Imagen::Pistolita, &Form1::Pistolita},
@@ -100,6 +91,87 @@ void CajaImagen::mouseMoveEvent(QMouseEvent *evento)
     QLabel::mouseMoveEvent(evento);
 }
 
+FiguraDibujada::FiguraDibujada(Escena *escena, Imagen imagen, const char *nombre, const char *interna,
+                               QSize tamano, QPoint esquinaTwips)
+    : QObject(escena), escena_(escena), imagen_(imagen), pendiente_(QString::fromLatin1(interna)),
+      pos_(px(esquinaTwips.x()), px(esquinaTwips.y())), tamano_(tamano)
+{
+    setObjectName(QString::fromLatin1(nombre));
+    escena->figuras.append(this);
+}
+
+bool FiguraDibujada::isVisible() const
+{
+    return !oculta_ && escena_->isVisible();
+}
+
+void FiguraDibujada::setVisible(bool visible)
+{
+    if (visible == !oculta_)
+        return;
+    oculta_ = !visible;
+    if (visible && !pendiente_.isEmpty())
+        ponerImagen(imagenInterna(std::exchange(pendiente_, QString()), escena_->devicePixelRatioF()));
+    escena_->update(geometry().translated(-escena_->pos()));
+}
+
+void FiguraDibujada::ponerImagen(const QPixmap &imagen)
+{
+    const QRect antes = geometry();
+    pendiente_.clear();
+    dibujo_ = imagen;
+    tamano_ = imagen.deviceIndependentSize().toSize();
+    repintar(antes);
+}
+
+void FiguraDibujada::move(int x, int y)
+{
+    const QRect antes = geometry();
+    pos_ = QPoint(x, y);
+    repintar(antes);
+}
+
+void FiguraDibujada::repintar(const QRect &antes)
+{
+    // Only the figure's old and new place is painted again, never the whole room.
+    if (!oculta_)
+        escena_->update(antes.united(geometry()).translated(-escena_->pos()));
+}
+
+FiguraDibujada *Escena::figuraEn(QPointF punto) const
+{
+    const QPointF p = punto + pos();
+    for (auto it = figuras.crbegin(); it != figuras.crend(); ++it) {
+        const QRect r = (*it)->geometry();
+        // A pixel belongs to the box it lands in, as with a widget.
+        if (!(*it)->isHidden() && (*it)->isEnabled() && p.x() >= r.left() && p.x() < r.left() + r.width() &&
+            p.y() >= r.top() && p.y() < r.top() + r.height())
+            return *it;
+    }
+    return nullptr;
+}
+
+void Escena::paintEvent(QPaintEvent *evento)
+{
+    CajaImagen::paintEvent(evento);
+    QPainter pintor(this);
+    for (const FiguraDibujada *f : figuras) {
+        const QRect r = f->geometry().translated(-pos());
+        if (!f->isHidden() && !f->pixmap().isNull() && evento->rect().intersects(r))
+            pintor.drawPixmap(r.topLeft(), f->pixmap());
+    }
+}
+
+void Escena::mouseMoveEvent(QMouseEvent *evento)
+{
+    if (const FiguraDibujada *f = figuraEn(evento->position())) {
+        emit ratonSobreFigura(f->imagen());
+        QLabel::mouseMoveEvent(evento);
+        return;
+    }
+    CajaImagen::mouseMoveEvent(evento);
+}
+
 Form1::Form1(Juego &j) : Ventana(j, IdVentana::Form1, 9630, 7800)
 {
     const FichaVentana &ficha = fichaVentana(IdVentana::Form1);
@@ -109,8 +181,11 @@ Form1::Form1(Juego &j) : Ventana(j, IdVentana::Form1, 9630, 7800)
     setAutoFillBackground(true);
 
     // Created bottom to top: the room picture lies beneath everything.
-    Image1 = cajaImagen(this, "Image1", QStringLiteral("Habitación"),
-                        "casa1.jpg", TamFondo, {-120, -120});
+    Image1 = new Escena(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setAccessibleName(QStringLiteral("Habitación"));
+    Image1->ponerImagenInterna(QStringLiteral("casa1.jpg"), TamFondo);
+    Image1->move(px(-120), px(-120));
 
     Label1 = new QLabel(QStringLiteral("Label1"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -131,18 +206,12 @@ Form1::Form1(Juego &j) : Ventana(j, IdVentana::Form1, 9630, 7800)
     blanco.setColor(QPalette::Window, TextoDeTitulo);
     Line1->setPalette(blanco);
 
-    Zombi1 = cajaImagen(this, "Zombi1", QStringLiteral("Zombi"),
-                        "zombi.gif", {100, 210}, {7080, 3360});
-    Pistolita = cajaImagen(this, "Pistolita", QStringLiteral("Pistola"),
-                           "pistola.gif", {28, 28}, {5760, 4800});
-    Zombi2 = cajaImagen(this, "Zombi2", QStringLiteral("Fantasma"),
-                        "fantasma.gif", {100, 153}, {3600, 3960});
-    Libro = cajaImagen(this, "Libro", QStringLiteral("Diario"),
-                       "libro.gif", {28, 28}, {9120, 4440});
-    for (CajaImagen *c : {Zombi1, Pistolita, Zombi2, Libro}) {
-        c->hide();
-        c->setEnabled(false);
-    }
+    // Drawn by the room picture, in this order; their names under the mouse come from the
+    // rule book.
+    Zombi1 = new FiguraDibujada(Image1, Imagen::Zombi1, "Zombi1", "zombi.gif", {100, 210}, {7080, 3360});
+    Pistolita = new FiguraDibujada(Image1, Imagen::Pistolita, "Pistolita", "pistola.gif", {28, 28}, {5760, 4800});
+    Zombi2 = new FiguraDibujada(Image1, Imagen::Zombi2, "Zombi2", "fantasma.gif", {100, 153}, {3600, 3960});
+    Libro = new FiguraDibujada(Image1, Imagen::Libro, "Libro", "libro.gif", {28, 28}, {9120, 4440});
     Zombi1->move(px(leftZombi1()), Zombi1->y());
     Zombi2->move(px(leftZombi2()), Zombi2->y());
 
@@ -193,9 +262,8 @@ Form1::Form1(Juego &j) : Ventana(j, IdVentana::Form1, 9630, 7800)
     connect(Image1, &CajaImagen::ratonMovido, this,
             [this](QPointF p) { Label1->setText(qs(nombreZona(estado().pantalla, p.x(), p.y()))); });
     // Icons and enemies name themselves only in their own room.
-    for (const auto &[imagen, miembro] : Cajas)
-        connect(this->*miembro, &CajaImagen::ratonMovido, this,
-                [this, imagen] { Label1->setText(qs(juego.aventura().nombreFigura(imagen))); });
+    connect(Image1, &Escena::ratonSobreFigura, this,
+            [this](Imagen imagen) { Label1->setText(qs(juego.aventura().nombreFigura(imagen))); });
 }
 
 void Form1::Load()
@@ -303,17 +371,6 @@ void Form1::Command3_Click()
     anunciarRespuesta();
 }
 
-CajaImagen *Form1::caja(Imagen cual)
-{
-    switch (cual) {
-    case Imagen::Zombi1: return Zombi1;
-    case Imagen::Zombi2: return Zombi2;
-    case Imagen::Pistolita: return Pistolita;
-    case Imagen::Libro: return Libro;
-    }
-    return Zombi1;
-}
-
 QTimer *Form1::temporizador(Reloj cual)
 {
     return cual == Reloj::Timer1 ? Timer1 : Timer2;
@@ -330,12 +387,11 @@ void Form1::VerObjetos()
 void Form1::dibujarFiguras()
 {
     const Aventura &a = juego.aventura();
-    for (const auto &[imagen, miembro] : Cajas) {
-        CajaImagen *c = this->*miembro;
+    for (const auto &[imagen, miembro] : Figuras_) {
+        FiguraDibujada *f = this->*miembro;
         const bool visible = a.visible(imagen);
-        if (c->isVisibleTo(this) != visible || c->isHidden() == visible)
-            c->setVisible(visible);
-        c->setEnabled(visible);
+        f->setVisible(visible);
+        f->setEnabled(visible);
     }
     dibujarEnemigo(Imagen::Zombi1, Zombi1);
     dibujarEnemigo(Imagen::Zombi2, Zombi2);
@@ -348,11 +404,11 @@ void Form1::dibujarFiguras()
     }
 }
 
-void Form1::dibujarEnemigo(Imagen cual, CajaImagen *imagen)
+void Form1::dibujarEnemigo(Imagen cual, FiguraDibujada *figura)
 {
     const int x = px(juego.aventura().left(cual));
-    if (imagen->x() != x)
-        imagen->move(x, imagen->y());
+    if (figura->x() != x)
+        figura->move(x, figura->y());
 }
 
 void Form1::Timer1_Timer()
@@ -365,7 +421,7 @@ void Form1::Timer2_Timer()
     pasear(Reloj::Timer2, Imagen::Zombi2, Zombi2);
 }
 
-void Form1::pasear(Reloj reloj, Imagen cual, CajaImagen *imagen)
+void Form1::pasear(Reloj reloj, Imagen cual, FiguraDibujada *figura)
 {
     const Actualizacion u = juego.aventura().tic(reloj);
     // A step shows the picture of the way it faces, read from Malos/ the first time; until
@@ -373,8 +429,8 @@ void Form1::pasear(Reloj reloj, Imagen cual, CajaImagen *imagen)
     const Bandera muerto = reloj == Reloj::Timer1 ? flag::Zombi1Muerto : flag::Zombi2Muerto;
     if (u.figuras && !activa(estado(), muerto)) {
         const QPixmap img = sprite(juego.aventura().sprite(cual));
-        if (!img.isNull() && img.cacheKey() != imagen->pixmap().cacheKey())
-            imagen->ponerImagen(img);
+        if (!img.isNull() && img.cacheKey() != figura->pixmap().cacheKey())
+            figura->ponerImagen(img);
     }
     juego.aplicar(u);
 }

@@ -6,6 +6,7 @@
 #include "desktop/Ventana.h"
 
 #include <QHash>
+#include <QList>
 #include <QLabel>
 #include <QPixmap>
 
@@ -32,6 +33,66 @@ protected:
     void showEvent(QShowEvent *evento) override;
 private:
     QString pendiente_;
+};
+
+class Escena;
+
+// An icon or enemy of the game window, drawn by the room picture over its background.
+// It is no widget: a widget that walks tells the accessibility bridge of every step, and
+// a screen reader learns the room's things from the picture's description instead.
+// Places are in the game window's pixels, as a widget's would be.
+class FiguraDibujada : public QObject {
+    Q_OBJECT
+public:
+    FiguraDibujada(Escena *escena, Imagen imagen, const char *nombre, const char *interna, QSize tamano,
+                   QPoint esquinaTwips);
+    Imagen imagen() const { return imagen_; }
+    // Hidden figures are not drawn; hidden or disabled ones get no mouse moves.
+    bool isHidden() const { return oculta_; }
+    bool isVisible() const;  // shown, and its window on screen
+    bool isEnabled() const { return activa_; }
+    void setVisible(bool visible);
+    void setEnabled(bool activa) { activa_ = activa; }
+    // The picture drawn now; until the figure is first shown, its built-in one waits
+    // undecoded.
+    QPixmap pixmap() const { return dibujo_; }
+    // Takes the size of the picture: never stretched.
+    void ponerImagen(const QPixmap &imagen);
+    void move(int x, int y);
+    QPoint pos() const { return pos_; }
+    int x() const { return pos_.x(); }
+    int y() const { return pos_.y(); }
+    QSize size() const { return tamano_; }
+    QRect geometry() const { return {pos_, tamano_}; }
+
+private:
+    void repintar(const QRect &antes);
+
+    Escena *escena_;
+    Imagen imagen_;
+    QString pendiente_;
+    QPixmap dibujo_;
+    QPoint pos_;
+    QSize tamano_;
+    bool oculta_ = true;
+    bool activa_ = false;
+};
+
+// The room picture: its background, then the icons and enemies shown, in the order they
+// were made (the later above). A mouse move over a figure that gets mouse moves names it;
+// anywhere else it reports the point, as any image box does.
+class Escena : public CajaImagen {
+    Q_OBJECT
+public:
+    using CajaImagen::CajaImagen;
+    QList<FiguraDibujada *> figuras;
+    // The figure the mouse would be over at `punto` (this box's pixels), or none.
+    FiguraDibujada *figuraEn(QPointF punto) const;
+signals:
+    void ratonSobreFigura(Imagen imagen);
+protected:
+    void paintEvent(QPaintEvent *evento) override;
+    void mouseMoveEvent(QMouseEvent *evento) override;
 };
 
 // The period of the enemy timers. The walk was laid out for "as fast as the timer goes";
@@ -90,11 +151,11 @@ public:
     QPushButton *Command1;
     QPushButton *Command2;
     QPushButton *Command3;
-    CajaImagen *Image1;
-    CajaImagen *Zombi1;
-    CajaImagen *Zombi2;
-    CajaImagen *Pistolita;
-    CajaImagen *Libro;
+    Escena *Image1;
+    FiguraDibujada *Zombi1;
+    FiguraDibujada *Zombi2;
+    FiguraDibujada *Pistolita;
+    FiguraDibujada *Libro;
     QFrame *Line1;
     QTimer *Timer1;
     QTimer *Timer2;
@@ -107,10 +168,9 @@ protected:
 
 private:
     void Command3_Click();
-    CajaImagen *caja(Imagen cual);
     QTimer *temporizador(Reloj cual);
-    void dibujarEnemigo(Imagen cual, CajaImagen *imagen);
-    void pasear(Reloj reloj, Imagen cual, CajaImagen *imagen);
+    void dibujarEnemigo(Imagen cual, FiguraDibujada *figura);
+    void pasear(Reloj reloj, Imagen cual, FiguraDibujada *figura);
     QPixmap sprite(const char *fichero);
 
     QHash<QString, QPixmap> sprites_;  // read once from Malos/, reused by every tick

@@ -47,6 +47,14 @@ void oyente(QAccessibleEvent *evento)
         avisos << i->text(QAccessible::Name);
 }
 
+// After the first notice, events go on for longer than the announcer ever waits for its
+// window (400 ms): a second notice of the same reply would come within it.
+void sinMasAvisos(qsizetype cuantos)
+{
+    QTest::qWait(1000);
+    QCOMPARE(avisos.size(), cuantos);
+}
+
 const QString SalaUno =
     QStringLiteral("En esta sala: Puerta, Pasillo, Cuadro Izquierdo, Cuadro Derecho.");
 }  // namespace
@@ -88,34 +96,46 @@ private slots:
         }
     }
 
-    // Every reply is spoken as it is written, and the keyboard stays in the command box.
+    // Every reply is spoken once, whole, line after line as the list shows it, and the
+    // keyboard stays in the command box. A move says the new room's things instead.
     void respuestas_data()
     {
         QTest::addColumn<int>("sala");
         QTest::addColumn<QString>("orden");
+        QTest::addColumn<QStringList>("lista");
         QTest::addColumn<QString>("dicho");
+        const QString cuadro1 = QStringLiteral("Es un cuadro algo raro, parece que es el dibujo de la huella de");
+        const QString cuadro2 = QStringLiteral("un zapato, o algo así ...");
         QTest::newRow("orden de la sala, en dos líneas")
-            << 1 << QStringLiteral("mirar cuadro izquierdo") << QStringLiteral("huella de un zapato");
-        QTest::newRow("orden de cualquier sala") << 1 << QStringLiteral("revista porno") << QString();
-        QTest::newRow("respuesta al azar") << 1 << QStringLiteral("bailar la jota") << QString();
+            << 1 << QStringLiteral("mirar cuadro izquierdo") << QStringList{cuadro1, cuadro2}
+            << cuadro1 + u' ' + cuadro2;
+        // At the test platform's clock.
+        QTest::newRow("orden de cualquier sala")
+            << 1 << QStringLiteral("revista porno") << QStringList{QStringLiteral("Mmmm ... culitos y tetasss!!")}
+            << QStringLiteral("Mmmm ... culitos y tetasss!!");
+        QTest::newRow("respuesta al azar")
+            << 1 << QStringLiteral("bailar la jota")
+            << QStringList{QStringLiteral("Intenta expresarte de otra manera ...")}
+            << QStringLiteral("Intenta expresarte de otra manera ...");
         QTest::newRow("cambio de sala: las cosas de la nueva")
-            << 2 << QStringLiteral("puerta izquierda")
+            << 2 << QStringLiteral("puerta izquierda") << QStringList{}
             << QStringLiteral("En esta sala: Sofá, Armario, Frigorífico, Puerta, Pistola.");
     }
     void respuestas()
     {
         QFETCH(int, sala);
         QFETCH(QString, orden);
+        QFETCH(QStringList, lista);
         QFETCH(QString, dicho);
         Partida p;
         Form1 &f = p.jugar(sala);
         f.activateWindow();
         f.Text1->setFocus();
         p.escribir(orden);
+        QCOMPARE(p.respuesta(), lista);
         QTRY_COMPARE(avisos.size(), qsizetype(1));
-        // The whole reply, line after line, as the list shows it.
-        QVERIFY2(avisos[0].startsWith(p.respuesta().join(u' ').trimmed()), qPrintable(avisos[0]));
-        QVERIFY2(avisos[0].contains(dicho), qPrintable(avisos[0]));
+        QCOMPARE(avisos[0], dicho);
+        sinMasAvisos(1);
         QCOMPARE(f.focusWidget(), f.Text1);
     }
 
@@ -126,6 +146,7 @@ private slots:
         f.estado().Pistola = 1;
         QTest::mouseClick(f.Command3, Qt::LeftButton);
         QTRY_COMPARE(avisos, QStringList{QStringLiteral("Objetos: - Revista Porno - Pistola")});
+        sinMasAvisos(1);
 
         avisos.clear();
         p.escribir(QStringLiteral("usar vater"));
@@ -135,8 +156,10 @@ private slots:
         QVERIFY(f.isVisible());
         QCOMPARE(f.focusWidget(), f.Text1);
         QTRY_COMPARE(avisos.size(), qsizetype(1));
+        QVERIFY(!p.respuesta().isEmpty());
         QCOMPARE(avisos[0], p.respuesta().join(u' '));
         QVERIFY(avisos[0].startsWith(QStringLiteral("- Este era un tío")));
+        sinMasAvisos(1);
     }
 
     // The things of a room: spoken on the way in, named on the picture that Tab reaches,
@@ -148,6 +171,7 @@ private slots:
         QCOMPARE(f.cosasDeLaSala(), SalaUno);
         QTest::mouseClick(p.juego->menu().Command1, Qt::LeftButton);
         QTRY_COMPARE(avisos, QStringList{SalaUno});
+        sinMasAvisos(1);
         QCOMPARE(f.Image1->accessibleDescription(), SalaUno);
         QCOMPARE(f.Image1->focusPolicy(), Qt::TabFocus);
         QWidget *tras = f.Command3->nextInFocusChain();
@@ -191,6 +215,7 @@ private slots:
         QTest::keyClick(d.Command3, Qt::Key_Space);
         QTRY_COMPARE(avisos.size(), qsizetype(2));
         QCOMPARE(avisos[1], QStringLiteral("Página 1 de 7"));
+        sinMasAvisos(2);
         QTest::keyClick(d.Command1, Qt::Key_Space);
         QCOMPARE(p.juego->ventanasVisibles(), QList<QWidget *>{&p.form()});
         QCOMPARE(p.form().focusWidget(), p.form().Text1);

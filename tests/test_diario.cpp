@@ -8,19 +8,103 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <vector>
 
 namespace {
 
-struct Esperada {
+struct Pagina {
     const char *cabecera;
-    int lineas;
+    std::vector<const char *> lineas;
 };
 
-const Esperada Paginas[7] = {
-    {"Villarebuzno, 3 Enero de 1.891", 9},      {"Villarebuzno, 5 Enero de 1.891", 11},
-    {"Villarebuzno, 18 de Enero de 1.891", 8},  {"Villarebuzno, 21 de Enero de 1.891", 13},
-    {"Villarebuzno, 23 de Enero de 1.891", 13}, {"Villarebuzno, 24 de Enero de 1.891", 14},
-    {"Villarebuzno, 25 de Enero de 1.891", 10},
+// The seven pages as the player reads them, word for word: the heading, then one line a
+// label (9, 11, 8, 13, 13, 14 and 10 lines).
+const Pagina Paginas[7] = {
+    {"Villarebuzno, 3 Enero de 1.891",
+     {"Algo raro pasa en 'La Zurrumbla', mi casa.",
+      "Desde hace semanas oigo ruidos todas las",
+      "noches: golpes, cadenas que se arrastran",
+      "y unos gemidos que me ponen los pelos de",
+      "punta. Al principio creí que eran ratas,",
+      "pero ninguna rata gime de esa manera.",
+      "Temo estar volviéndome loco, que a mi",
+      "edad no sería de extrañar ... Lo dejo,",
+      "que me estoy cagando vivo y no llego."}},
+    {"Villarebuzno, 5 Enero de 1.891",
+     {"Hoy le he contado lo de las voces a mi",
+      "buen amigo Salfín, el monje. Me ha dicho",
+      "que todo empezó la noche en que intenté",
+      "despertar el espíritu de mi difunto",
+      "perro 'El Bronkeos', que en paz descanse.",
+      "Según él, con aquella sesión de",
+      "espiritismo abrí las puertas del más",
+      "allá, y por ellas se están colando los",
+      "espíritus en mi casa. Salfín se ha ido",
+      "a rezar por mí, aunque le he visto salir",
+      "corriendo y con los calzones meados ..."}},
+    {"Villarebuzno, 18 de Enero de 1.891",
+     {"He pasado la tarde en la biblioteca",
+      "municipal leyendo sobre fantasmas. Dice",
+      "un libro que el más común es el tipo",
+      "'Slimer', de color lila y con muy mala",
+      "leche. Yo todavía no he visto ninguno,",
+      "pero los ruidos son cada noche más",
+      "fuertes. Esta noche dormiré con el",
+      "orinal debajo de la cama, por si acaso."}},
+    {"Villarebuzno, 21 de Enero de 1.891",
+     {"He tenido que esconder las llaves...",
+      "Parece que alguien se entretiene",
+      "todas las noches golpeando la puerta",
+      "principal de la casa. Así no entrará",
+      "ni saldrá nadie. De todas maneras,",
+      "me queda poco tiempo: esos espíritus",
+      "acabarán matándome, lo sé. Pero mi casa",
+      "no se la llevan, ¡eso sí que no!. Sin",
+      "llaves, sin agua y sin luz eléctrica",
+      "nadie querrá vivir aquí cuando yo la",
+      "palme, ni fantasma ni persona. Que se",
+      "pudran de asco, que para algo la casa",
+      "es mía y de nadie más, ¡coño!."}},
+    {"Villarebuzno, 23 de Enero de 1.891",
+     {"¡DIOS!, ¡¡Ya he visto uno!!.",
+      "está en la planta de arriba, y es un",
+      "fantasma tipo 'Slimer'. El muy joputa,",
+      "está esperándome en la caja fuerte,",
+      "dónde escondí la llave, para matarme ...",
+      "Cada día me levanto como si me hubieran",
+      "dado una paliza. Esta casa, 'La",
+      "Zurrumbla', tiene una maldición terrible,",
+      "y a cada segundo que pasa estoy peor.",
+      "Pero no me puedo rendir, ahora voy a",
+      "hacer el brebaje aquel que ví en el",
+      "libro de la biblioteca, para matar",
+      "al fantasma de una vez por todas ..."}},
+    {"Villarebuzno, 24 de Enero de 1.891",
+     {"Hoy me ha pasado algo increíble ...",
+      "Me dirigía a cagar, y cuando senté el",
+      "culo sobre el vater, sentí que algo me",
+      "mordía un huevo... Me levanté y asustado",
+      "pude ver que un terrible bicho vive dentro",
+      "de mi precioso inodoro... ¡Coño!, ya no",
+      "puede uno ni cagar tranquilo ...",
+      "Estoy muy débil, me queda poco para",
+      "palmarla, y los espíritus se quedarán",
+      "en esta casa para siempre jamás.",
+      "Y para colmo no puedo acabar el brebaje",
+      "para matar al fantasma de arriba, me haría",
+      "falta un diente del bicho que vive en mi",
+      "vater, pero no se como quitárselo ..."}},
+    {"Villarebuzno, 25 de Enero de 1.891",
+     {"Ha llegado mi hora. Los espíritus ya",
+      "están dentro de la casa, los oigo subir",
+      "por la escalera arrastrando los pies.",
+      "Espero que al morirme no me convierta",
+      "en un zombi de esos que vagan por el",
+      "vacío sin rumbo y oliendo a muerto.",
+      "Si alguien lee este diario, que salga",
+      "de esta casa cuanto antes, si puede.",
+      "Y a vosotros, espíritus de mierda:",
+      "¡¡IROS A TOMAR POR CULOOOOO!!"}},
 };
 
 // Opens the diary the way the player does: carrying it, in the bedroom.
@@ -57,15 +141,14 @@ bool irA(LibroAbierto &d, int desde, int n)
 // What is wrong with page `n` as the window shows it, or nothing.
 QString fallosDePagina(const LibroAbierto &d, int n)
 {
-    const Esperada &e = Paginas[n - 1];
+    const Pagina &e = Paginas[n - 1];
     if (d.Label1->text() != QString::fromUtf8(e.cabecera))
         return QStringLiteral("cabecera: ") + d.Label1->text();
     for (int i = 0; i < 14; ++i) {
         const QString t = d.Label2[i]->text();
-        if (i < e.lineas && t.isEmpty())
-            return QStringLiteral("línea %1 vacía").arg(i);
-        if (i >= e.lineas && !t.isEmpty())
-            return QStringLiteral("Label2(%1) debería estar vacía: %2").arg(i).arg(t);
+        const QString esperada = i < int(e.lineas.size()) ? QString::fromUtf8(e.lineas[i]) : QString();
+        if (t != esperada)
+            return QStringLiteral("Label2(%1): \"%2\", y debería ser \"%3\"").arg(i).arg(t, esperada);
         if (t.size() > 42)
             return QStringLiteral("línea %1 de %2 caracteres: %3").arg(i).arg(t.size()).arg(t);
         if (QFontMetrics(d.Label2[i]->font()).horizontalAdvance(t) > d.Label2[i]->width())

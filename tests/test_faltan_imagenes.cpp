@@ -82,6 +82,22 @@ private slots:
         p.escribir(QStringLiteral("revista porno"));
         QCOMPARE(p.respuesta().size(), 1);
     }
+
+    // No Fondos/ anywhere: the first room picture asked for is named, once, and play goes on.
+    void sinCarpetaDeFondos()
+    {
+        Partida p(false);
+        Form1 &f = p.jugar(1);
+        // The run folder beside the test binary is not this one, so nothing is found.
+        if (QDir(QCoreApplication::applicationDirPath()).exists(QStringLiteral("Fondos")))
+            QSKIP("pictures stand beside the test program");
+        p.escribir(QStringLiteral("pasillo"));
+        QCOMPARE(f.estado().pantalla, qint16(2));
+        QCOMPARE(p.plataforma.mensajes.size(), std::size_t(1));
+        QVERIFY2(p.plataforma.mensajes[0].texto.contains(QStringLiteral("\"casa2.jpg\"")),
+                 qPrintable(p.plataforma.mensajes[0].texto));
+        QCOMPARE(f.Image1->size(), QSize(651, 474));
+    }
 };
 
 QTEST_MAIN(PruebaFaltanImagenes)

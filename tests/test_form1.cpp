@@ -2,6 +2,7 @@
 // work in every room, the inventory, the ways out and the hotspot label.
 #include "Fixture.h"
 #include "core/Ordenes.h"
+#include "desktop/Imagenes.h"
 #include "desktop/Twips.h"
 
 #include <QApplication>
@@ -13,13 +14,10 @@
 namespace {
 const QString Adios = QStringLiteral("¡Gracias por jugar!, y vuelva pronto");
 
-QStringList lineas(const std::vector<const char *> &v)
-{
-    QStringList r;
-    for (const char *l : v)
-        r << QString::fromUtf8(l);
-    return r;
-}
+// The random replies at the test platform's clock (1234.5 seconds past midnight).
+const QString Mirar = QStringLiteral("Mmm ... Cojonudo, ¿verdad?");
+const QString NoPuedo = QStringLiteral("Intenta expresarte de otra manera ...");
+const QString Revista = QStringLiteral("Mmmm ... culitos y tetasss!!");
 }  // namespace
 
 using Banderas = QList<int>;  // values of llave .. Pistola, in the state's order
@@ -37,23 +35,30 @@ private slots:
             {f.Command3, rectTwips(1800, 7440, 735, 255)}, {f.Text1, rectTwips(120, 7080, 4095, 285)},
             {f.List1, rectTwips(4440, 7080, 5055, 645)},   {f.Command2, rectTwips(960, 7440, 735, 255)},
             {f.Command1, rectTwips(120, 7440, 735, 255)},  {f.Label1, rectTwips(2640, 7440, 1575, 255)},
-            {f.Libro, QRect(608, 296, 28, 28)},            {f.Zombi2, QRect(240, 264, 100, 153)},
-            {f.Pistolita, QRect(384, 320, 28, 28)},        {f.Zombi1, QRect(472, 224, 100, 210)},
             {f.Image1, QRect(-8, -8, 651, 474)},
         };
         for (const auto &[w, r] : controles)
             QCOMPARE(w->geometry(), r);
+        const std::pair<FiguraDibujada *, QRect> figuras[] = {
+            {f.Libro, QRect(608, 296, 28, 28)},     {f.Zombi2, QRect(240, 264, 100, 153)},
+            {f.Pistolita, QRect(384, 320, 28, 28)}, {f.Zombi1, QRect(472, 224, 100, 210)},
+        };
+        for (const auto &[fig, r] : figuras) {
+            QCOMPARE(fig->geometry(), r);
+            QVERIFY(fig->isHidden() && !fig->isEnabled());
+        }
         QCOMPARE(f.Command1->text(), QStringLiteral("Menu"));
         QCOMPARE(f.Command2->text(), QStringLiteral("Ayuda"));
         QCOMPARE(f.Command3->text(), QStringLiteral("Objetos"));
         QCOMPARE(f.Label1->text(), QStringLiteral("Label1"));
         QVERIFY(f.Label1->font().bold());
         QCOMPARE(f.Line1->geometry(), QRect(288, 472, 1, 40));
-        // Earlier controls lie above later ones; the room picture beneath all.
+        // Later controls lie above earlier ones; the room picture beneath all, and the
+        // figures it draws in their own order.
         const QObjectList hijos = f.children();
-        QVERIFY(hijos.indexOf(f.Image1) < hijos.indexOf(f.Zombi1));
-        QVERIFY(hijos.indexOf(f.Zombi1) < hijos.indexOf(f.Libro));
+        QCOMPARE(hijos.indexOf(f.Image1), 0);
         QVERIFY(hijos.indexOf(f.Command1) < hijos.indexOf(f.Command3));
+        QCOMPARE(f.Image1->figuras, (QList<FiguraDibujada *>{f.Zombi1, f.Pistolita, f.Zombi2, f.Libro}));
         // Tab order: Command1, Command2, List1, Text1, Command3.
         QList<QWidget *> orden;
         const QList<QWidget *> controles5{f.Command1, f.Command2, f.List1, f.Text1, f.Command3};
@@ -61,9 +66,6 @@ private slots:
             if (controles5.contains(w) && !orden.contains(w))
                 orden << w;
         QCOMPARE(orden, controles5);
-        for (QWidget *w : {static_cast<QWidget *>(f.Zombi1), static_cast<QWidget *>(f.Zombi2),
-                           static_cast<QWidget *>(f.Pistolita), static_cast<QWidget *>(f.Libro)})
-            QVERIFY(w->isHidden() && !w->isEnabled());
         QVERIFY(!f.Timer1->isActive() && !f.Timer2->isActive());
         QVERIFY(!f.windowIcon().isNull());
     }
@@ -92,34 +94,30 @@ private slots:
         QTest::addColumn<QStringList>("esperado");
         const Banderas ninguna{0, 0, 0, 0, 0, 0, 0, 0};
         const Banderas todas{1, 1, 1, 1, 1, 1, 1, 1};
-        const QStringList mirar = lineas(lineasAzar(Azar::Mirar));
-        const QStringList noPuedo = lineas(lineasAzar(Azar::NoPuedo));
         const auto fila = [](const char *n, int sala, Banderas b, const char *orden, QStringList r) {
             QTest::newRow(n) << sala << b << QString::fromUtf8(orden) << r;
         };
         fila("llave", 1, todas, "mirar llave", {QStringLiteral("Una bonita llave, nada más ...")});
-        fila("llave sin ella", 1, ninguna, "mirar llave", {QStringLiteral("?mirar")});
+        fila("llave sin ella", 1, ninguna, "mirar llave", {Mirar});
         fila("mojar diente", 1, todas, "mojar diente brebaje",
              {QStringLiteral("Con que el diente se moje una vez con el brebaje,"), QStringLiteral("sobrará...")});
         fila("brebaje diente", 1, todas, "brebaje diente y ya",
              {QStringLiteral("Con que el diente se moje una vez con el brebaje,"), QStringLiteral("sobrará...")});
-        fila("mojar sin diente", 1, Banderas{0, 0, 0, 1, 0, 0, 0, 0}, "mojar diente brebaje", {QStringLiteral("?nopuedo")});
+        fila("mojar sin diente", 1, Banderas{0, 0, 0, 1, 0, 0, 0, 0}, "mojar diente brebaje", {NoPuedo});
         fila("diente", 1, todas, "mirar diente",
              {QStringLiteral("Es el diente del bicharraco del vater."), QStringLiteral("Es amarillo y negro a la vez ...")});
-        fila("diente sin el", 1, ninguna, "mirar diente", {QStringLiteral("?mirar")});
+        fila("diente sin el", 1, ninguna, "mirar diente", {Mirar});
         fila("brebaje", 1, todas, "observar brebaje", {QStringLiteral("Es de color verde, ¡bag!, que mal huele ...")});
         fila("pistola", 1, todas, "ver pistola", {QStringLiteral("Pues una simple pistola, sólo que esta está descagada")});
-        fila("pistola sin ella", 1, ninguna, "ver pistola", {QStringLiteral("?mirar")});
-        fila("mirar solo", 1, ninguna, "mirar", {QStringLiteral("?mirar")});
-        fila("ver techo", 1, ninguna, "ver techo", {QStringLiteral("?mirar")});
-        fila("revista", 1, ninguna, "leer revista porno", {QStringLiteral("?revista")});
-        fila("no entiende", 1, ninguna, "bailar", {QStringLiteral("?nopuedo")});
-        fila("solo blancos", 1, ninguna, "   ", {QStringLiteral("?nopuedo")});
+        fila("pistola sin ella", 1, ninguna, "ver pistola", {Mirar});
+        fila("mirar solo", 1, ninguna, "mirar", {Mirar});
+        fila("ver techo", 1, ninguna, "ver techo", {Mirar});
+        fila("revista", 1, ninguna, "leer revista porno", {Revista});
+        fila("no entiende", 1, ninguna, "bailar", {NoPuedo});
+        fila("solo blancos", 1, ninguna, "   ", {NoPuedo});
         fila("sala fuera de rango", 0, todas, "mirar llave", {QStringLiteral("Una bonita llave, nada más ...")});
-        fila("sala fuera de rango sin orden", 9, ninguna, "coger algo", {QStringLiteral("?nopuedo")});
-        fila("bandera en 2", 1, Banderas{2, 2, 2, 2, 2, 2, 2, 2}, "mirar llave", {QStringLiteral("?mirar")});
-        Q_UNUSED(mirar);
-        Q_UNUSED(noPuedo);
+        fila("sala fuera de rango sin orden", 9, ninguna, "coger algo", {NoPuedo});
+        fila("bandera en 2", 1, Banderas{2, 2, 2, 2, 2, 2, 2, 2}, "mirar llave", {Mirar});
     }
     void ordenesGenerales()
     {
@@ -135,40 +133,47 @@ private slots:
             *b[i] = qint16(banderas[i]);
         f.List1->addItem(QStringLiteral("respuesta anterior"));
         p.escribir(orden);
-        const QStringList r = p.respuesta();
-        if (esperado.size() == 1 && esperado[0].startsWith(QLatin1Char('?'))) {
-            const Azar cual = esperado[0] == QLatin1String("?mirar")     ? Azar::Mirar
-                              : esperado[0] == QLatin1String("?revista") ? Azar::Revista
-                                                                          : Azar::NoPuedo;
-            QCOMPARE(r.size(), 1);
-            QVERIFY2(lineas(lineasAzar(cual)).contains(r[0]), qPrintable(r[0]));
-        } else {
-            QCOMPARE(r, esperado);
-        }
+        QCOMPARE(p.respuesta(), esperado);
         QCOMPARE(f.Text1->text(), QString());
         QVERIFY(p.plataforma.mensajes.empty());
         for (int i = 0; i < 8; ++i)
             QCOMPARE(int(*b[i]), banderas[i]);  // these orders change no state
     }
 
-    // Each draw is seeded from the clock: the same second gives the same line, and over a
-    // range of seconds every line turns up.
+    // Each draw is seeded afresh from the clock: the same second gives the same line, and
+    // these seconds give every line of the three lists, word for word.
+    void respuestasAlAzar_data()
+    {
+        QTest::addColumn<QString>("orden");
+        QTest::addColumn<float>("segundos");
+        QTest::addColumn<QString>("linea");
+        const auto fila = [](const char *orden, float segundos, const char *linea) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 a los %2 s").arg(QString::fromUtf8(orden)).arg(segundos)))
+                << QString::fromUtf8(orden) << segundos << QString::fromUtf8(linea);
+        };
+        fila("mirar", 8, "Mmm ... Cojonudo, ¿verdad?");
+        fila("mirar", 0, "Es algo que se suele ver muy a menudo");
+        fila("mirar", 4, "No es nada importante ...");
+        fila("bailar", 8, "Intenta expresarte de otra manera ...");
+        fila("bailar", 0, "¡No puedo hacer eso!");
+        fila("bailar", 4, "No creo que eso sea posible ...");
+        fila("revista porno", 8, "Mmmm ... culitos y tetasss!!");
+        fila("revista porno", 2, "Tengo que salir de esta casa, y no pajearme ...");
+        fila("revista porno", 0, "¡¡Chochos y más chochos!!, joé, que guay");
+        fila("revista porno", 6, "Mejor será que no la mire mucho, no sea que la cosa 'suba'");
+        fila("revista porno", 4, "Mi querida revista porno, la llevo conmigo para los momentos difíciles");
+    }
     void respuestasAlAzar()
     {
+        QFETCH(QString, orden);
+        QFETCH(float, segundos);
+        QFETCH(QString, linea);
         Partida p;
         p.jugar(1);
-        for (const Azar cual : {Azar::Mirar, Azar::NoPuedo, Azar::Revista}) {
-            const char *orden = cual == Azar::Mirar ? "mirar" : cual == Azar::Revista ? "revista porno" : "bailar";
-            QSet<QString> vistas;
-            for (int s = 0; s < 200; ++s) {
-                p.plataforma.segundos = float(s) * 431.7f;
-                p.escribir(QString::fromUtf8(orden));
-                const QString primera = p.respuesta().value(0);
-                p.escribir(QString::fromUtf8(orden));
-                QCOMPARE(p.respuesta(), QStringList{primera});
-                vistas.insert(primera);
-            }
-            QCOMPARE(vistas.size(), int(lineasAzar(cual).size()));
+        p.plataforma.segundos = segundos;
+        for (int vez = 0; vez < 2; ++vez) {
+            p.escribir(orden);
+            QCOMPARE(p.respuesta(), QStringList{linea});
         }
     }
 
@@ -262,6 +267,8 @@ private slots:
         QCOMPARE(f.Label1->text(), QStringLiteral("Puerta"));
     }
 
+    // Over its whole rectangle, and only there, a figure names itself, and only in its own
+    // room. The walking ones are taken mid-walk, off the place they start from.
     void iconosSeNombranEnSuSala_data()
     {
         QTest::addColumn<QString>("icono");
@@ -279,15 +286,52 @@ private slots:
         QFETCH(QString, nombre);
         Partida p;
         Form1 &f = p.jugar(sala);
-        auto *w = f.findChild<QWidget *>(icono);
-        QVERIFY(w);
-        w->show();
-        w->setEnabled(true);
-        moverRaton(w, QPointF(5, 5));
-        QCOMPARE(f.Label1->text(), nombre);
+        f.VerObjetos();
+        auto *figura = f.findChild<FiguraDibujada *>(icono);
+        QVERIFY(figura && figura->isVisible() && figura->isEnabled());
+        for (int i = 0; i < 7; ++i)
+            (icono == QLatin1String("Zombi1") ? f.Timer1_Timer() : f.Timer2_Timer());
+        if (icono.startsWith(QLatin1String("Zombi")))
+            QCOMPARE(figura->x(), px(icono == QLatin1String("Zombi1") ? 7080 - 350 : 3600 - 350));
+        // In the picture's own pixels.
+        const QRect r = figura->geometry().translated(-f.Image1->pos());
+        const auto bajo = [&](QPoint punto) {
+            f.Label1->setText(QStringLiteral("Vater"));  // whatever was named before
+            moverRaton(f.Image1, punto);
+            return f.Label1->text();
+        };
+        for (const QPoint dentro : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight(), r.center()})
+            QCOMPARE(bajo(dentro), nombre);
+        for (const QPoint fuera : {r.topLeft() - QPoint(1, 0), r.topLeft() - QPoint(0, 1),
+                                   r.bottomRight() + QPoint(1, 0), r.bottomRight() + QPoint(0, 1)})
+            QVERIFY(bajo(fuera) != nombre);
         f.estado().pantalla = qint16(sala == 1 ? 2 : 1);
-        moverRaton(w, QPointF(5, 5));
-        QCOMPARE(f.Label1->text(), QString());
+        QCOMPARE(bajo(r.center()), QString());
+    }
+
+    // A hidden or disabled figure gets no mouse moves: the hotspot beneath it shows. The
+    // ghost at home stands over the blood of the upper hall.
+    void figuraOcultaDejaVerLaSala()
+    {
+        Partida p;
+        Form1 &f = p.jugar(5);
+        f.VerObjetos();
+        const QPointF sangre(4000 / 15.0 + 8, 6000 / 15.0 + 8);  // twips, in the picture's pixels
+        QVERIFY(f.Zombi2->geometry().translated(8, 8).contains(sangre.toPoint()));
+        moverRaton(f.Image1, sangre);
+        QCOMPARE(f.Label1->text(), QStringLiteral("Fantasma"));
+        f.Zombi2->setEnabled(false);
+        moverRaton(f.Image1, sangre);
+        QCOMPARE(f.Label1->text(), QStringLiteral("Sangre"));
+        f.Zombi2->setEnabled(true);
+        p.escribir(QStringLiteral("brebaje fantasma"));  // without the tooth: it lives on
+        moverRaton(f.Image1, sangre);
+        QCOMPARE(f.Label1->text(), QStringLiteral("Fantasma"));
+        f.estado().Diente = f.estado().brebaje = 1;
+        p.escribir(QStringLiteral("brebaje fantasma"));
+        QVERIFY(f.Zombi2->isHidden() && !f.Zombi2->isEnabled());
+        moverRaton(f.Image1, sangre);
+        QCOMPARE(f.Label1->text(), QStringLiteral("Sangre"));
     }
 
     void verObjetos_data()
@@ -318,11 +362,11 @@ private slots:
         Form1 &f = p.jugar(sala);
         const qint16 v = qint16(bandera);
         f.estado().Zombi1Muerto = f.estado().Pistola = f.estado().Zombi2Muerto = f.estado().Diario = v;
-        f.Pistolita->show();  // left over from another room: hidden again
-        f.Libro->show();
+        f.Pistolita->setVisible(true);  // left over from another room: hidden again
+        f.Libro->setVisible(true);
         f.VerObjetos();
         for (const char *n : {"Zombi1", "Zombi2", "Pistolita", "Libro"}) {
-            auto *w = f.findChild<QWidget *>(QString::fromLatin1(n));
+            auto *w = f.findChild<FiguraDibujada *>(QString::fromLatin1(n));
             QCOMPARE(w->isVisible(), visibles.contains(QString::fromLatin1(n)));
             QCOMPARE(w->isEnabled(), visibles.contains(QString::fromLatin1(n)));
         }
@@ -349,39 +393,17 @@ private slots:
         }
     }
 
-    // Picture names are matched regardless of case; a missing or broken picture is named
-    // in a message and play goes on.
+    // Picture names are matched regardless of case. (Missing and damaged pictures are
+    // the subject of test_faltan_imagenes.)
     void imagenesDeFondo()
     {
         Partida p;
         Form1 &f = p.jugar(1);
         QVERIFY(f.CambiarFondo(QStringLiteral("CASA2.JPG")));
+        QCOMPARE(f.Image1->pixmap().toImage(),
+                 cargarImagen(f.ruta, QStringLiteral("casa2.jpg"), f.devicePixelRatioF()).pixmap.toImage());
         QVERIFY(f.CambiarFondo(QStringLiteral("Habitacion.jpg")));
         QVERIFY(p.plataforma.mensajes.empty());
-
-        QVERIFY(!f.CambiarFondo(QStringLiteral("noexiste.jpg")));
-        QCOMPARE(p.plataforma.mensajes.size(), std::size_t(1));
-        QVERIFY(p.plataforma.mensajes[0].texto.contains(QStringLiteral("\"noexiste.jpg\"")));
-        QVERIFY(p.plataforma.mensajes[0].texto.contains(QDir(QStringLiteral("Fondos")).absolutePath()));
-        QCOMPARE(f.Image1->pixmap().size(), QSize(651, 474));
-
-        QFile roto(QStringLiteral("Fondos/casa3.jpg"));
-        QVERIFY(roto.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        roto.write("esto no es un jpeg");
-        roto.close();
-        QVERIFY(!f.CambiarFondo(QStringLiteral("casa3.jpg")));
-        QVERIFY(p.plataforma.mensajes.back().texto.contains(QStringLiteral("dañado")));
-    }
-
-    void sinCarpetaDeFondos()
-    {
-        Partida p(false);
-        Form1 &f = p.jugar(1);
-        // The run folder beside the test binary is not this one, so nothing is found.
-        if (QDir(QCoreApplication::applicationDirPath()).exists(QStringLiteral("Fondos")))
-            QSKIP("pictures stand beside the test program");
-        QVERIFY(!f.CambiarFondo(QStringLiteral("casa1.jpg")));
-        QCOMPARE(p.plataforma.mensajes.size(), std::size_t(1));
     }
 };
 

@@ -118,7 +118,7 @@ private slots:
         Form1 &f = p.jugar(sala);
         leidos.clear();
         f.VerObjetos();
-        auto *c = f.findChild<CajaImagen *>(caja);
+        auto *c = f.findChild<FiguraDibujada *>(caja);
         QVERIFY(c && c->isVisible());
         QCOMPARE(leidos, QStringList{esperado(fichero)});
         comprobarImagen(c->pixmap(), geometria.size());
@@ -149,7 +149,7 @@ private slots:
         Form1 &f = p.jugar(sala);
         f.estado().pasos = qint16(pasos);
         const bool zombi = sala == 2;
-        CajaImagen *sprite = zombi ? f.Zombi1 : f.Zombi2;
+        FiguraDibujada *sprite = zombi ? f.Zombi1 : f.Zombi2;
         const int top = sprite->y();
         leidos.clear();
         for (int i = 0; i < 3; ++i)

@@ -59,21 +59,32 @@ QStringList partidasEn(const QDir &dir)
     return r;
 }
 
-// Writes beyond `bytes` fail with EFBIG, for root as well: a full disk, for one save.
+// Writes beyond `bytes` fail with EFBIG, for root as well: a full disk, for one save. The
+// limit and the signal it raises belong to the whole process: both are put back.
 class LimiteDeEscritura {
 public:
     explicit LimiteDeEscritura(rlim_t bytes)
     {
-        std::signal(SIGXFSZ, SIG_IGN);
+        struct sigaction ignorar {};
+        ignorar.sa_handler = SIG_IGN;
+        sigemptyset(&ignorar.sa_mask);
+        sigaction(SIGXFSZ, &ignorar, &senalAntes);
         getrlimit(RLIMIT_FSIZE, &antes);
         rlimit nuevo = antes;
         nuevo.rlim_cur = bytes;
         setrlimit(RLIMIT_FSIZE, &nuevo);
     }
-    ~LimiteDeEscritura() { setrlimit(RLIMIT_FSIZE, &antes); }
+    ~LimiteDeEscritura()
+    {
+        setrlimit(RLIMIT_FSIZE, &antes);
+        sigaction(SIGXFSZ, &senalAntes, nullptr);
+    }
+    LimiteDeEscritura(const LimiteDeEscritura &) = delete;
+    LimiteDeEscritura &operator=(const LimiteDeEscritura &) = delete;
 
 private:
     rlimit antes{};
+    struct sigaction senalAntes {};
 };
 
 // Root passes every permission check. Without these capabilities, in this thread only,
@@ -305,6 +316,10 @@ private slots:
             QFile::setPermissions(ruta, QFile::ReadOwner);
 
         p.form().estado().pantalla = 2;
+        rlimit limiteAntes{};
+        getrlimit(RLIMIT_FSIZE, &limiteAntes);
+        struct sigaction senalAntes {};
+        sigaction(SIGXFSZ, nullptr, &senalAntes);
         {
             ComoUnJugador jugador;
             if (carpetaBloqueada && !jugador.activo) {
@@ -317,6 +332,13 @@ private slots:
             p.juego->menu().GuardarPartida->trigger();
         }
         QFile::setPermissions(p.dir.path(), permisos);
+        // The rest of the run writes and is stopped by SIGXFSZ as before.
+        rlimit limiteDespues{};
+        getrlimit(RLIMIT_FSIZE, &limiteDespues);
+        QCOMPARE(limiteDespues.rlim_cur, limiteAntes.rlim_cur);
+        struct sigaction senalDespues {};
+        sigaction(SIGXFSZ, nullptr, &senalDespues);
+        QVERIFY(senalDespues.sa_handler == senalAntes.sa_handler);
 
         QCOMPARE(p.plataforma.mensajes.size(), std::size_t(1));
         const MensajeVisto &aviso = p.plataforma.mensajes[0];
@@ -438,7 +460,7 @@ private slots:
         QCOMPARE(f.Text1->text(), QString());
         QCOMPARE(f.focusWidget(), f.Text1);
         for (const char *nombre : {"Zombi1", "Zombi2", "Pistolita", "Libro"}) {
-            const QWidget *w = f.findChild<QWidget *>(QString::fromLatin1(nombre));
+            const FiguraDibujada *w = f.findChild<FiguraDibujada *>(QString::fromLatin1(nombre));
             QVERIFY2(w->isVisible() == visibles.contains(QString::fromLatin1(nombre)), nombre);
         }
         QCOMPARE(f.Timer1->isActive(), relojes.contains(QStringLiteral("Timer1")));

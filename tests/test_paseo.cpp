@@ -5,12 +5,26 @@
 #include "core/Paseo.h"
 #include "desktop/Twips.h"
 
+#include <QPaintEvent>
+#include <QPainter>
 #include <QSet>
 #include <QTimer>
 
 Q_DECLARE_METATYPE(Mirada)
 
 namespace {
+// The region of the paints a widget gets.
+class PintadoVisto : public QObject {
+public:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint)
+            region += static_cast<QPaintEvent *>(e)->region();
+        return false;
+    }
+    QRegion region;
+};
+
 const Paseo &paseoDe(const QString &enemigo)
 {
     return enemigo == QLatin1String("zombi") ? paseoZombi : paseoFantasma;
@@ -118,7 +132,7 @@ private slots:
         (zombi ? f.estado().Zombi1Muerto : f.estado().Zombi2Muerto) = muerto ? 1 : 0;
         f.estado().pasos = qint16(pasos);
         QTimer *reloj = zombi ? f.Timer1 : f.Timer2;
-        CajaImagen *sprite = zombi ? f.Zombi1 : f.Zombi2;
+        FiguraDibujada *sprite = zombi ? f.Zombi1 : f.Zombi2;
         const int top = sprite->y();
         const QImage antes = sprite->pixmap().toImage();
         p.juego->aventura().ponerReloj(zombi ? Reloj::Timer1 : Reloj::Timer2, true);
@@ -144,6 +158,62 @@ private slots:
             QCOMPARE(sprite->size(), esperada.pixmap.deviceIndependentSize().toSize());
             QCOMPARE(mirada, fichero.contains(QLatin1String("Dere")) ? Mirada::Derecha : Mirada::Izquierda);
         }
+        QVERIFY(p.plataforma.mensajes.empty());
+    }
+
+    // What the player sees: the room picture with the enemy drawn over it at its place, in
+    // the picture of the way it faces (the built-in one before its first step), and
+    // nothing left behind where it stood before.
+    void loQueSeVe_data()
+    {
+        QTest::addColumn<QString>("enemigo");
+        QTest::addColumn<int>("tics");
+        QTest::addColumn<QPoint>("esquina");  // twips
+        QTest::addColumn<QString>("fichero");  // empty: the built-in picture
+        QTest::newRow("zombi en casa") << "zombi" << 0 << QPoint(7080, 3360) << "";
+        QTest::newRow("zombi un paso") << "zombi" << 1 << QPoint(7030, 3360) << "zombi2Izqui.gif";
+        QTest::newRow("zombi vuelto") << "zombi" << 21 << QPoint(6080, 3360) << "zombi2Dere.gif";
+        QTest::newRow("zombi de vuelta en casa") << "zombi" << 40 << QPoint(7080, 3360) << "zombi2Dere.gif";
+        QTest::newRow("fantasma en casa") << "fantasma" << 0 << QPoint(3600, 3960) << "";
+        QTest::newRow("fantasma vuelto") << "fantasma" << 42 << QPoint(1650, 3960) << "zombi1Dere.gif";
+    }
+    void loQueSeVe()
+    {
+        QFETCH(QString, enemigo);
+        QFETCH(int, tics);
+        QFETCH(QPoint, esquina);
+        QFETCH(QString, fichero);
+        const bool zombi = enemigo == QLatin1String("zombi");
+        Partida p;
+        Form1 &f = p.jugar(zombi ? 2 : 5);
+        f.VerObjetos();
+        FiguraDibujada *sprite = zombi ? f.Zombi1 : f.Zombi2;
+        for (int i = 0; i < tics - 1; ++i)
+            zombi ? f.Timer1_Timer() : f.Timer2_Timer();
+        if (tics > 0) {
+            // The last step paints again where the enemy stood and where it stands now.
+            QCoreApplication::processEvents();
+            const QRect antes = sprite->geometry().translated(-f.Image1->pos());
+            PintadoVisto pintado;
+            f.Image1->installEventFilter(&pintado);
+            zombi ? f.Timer1_Timer() : f.Timer2_Timer();
+            QCoreApplication::processEvents();
+            const QRect ahora = sprite->geometry().translated(-f.Image1->pos());
+            QCOMPARE(pintado.region.intersected(antes), QRegion(antes));
+            QCOMPARE(pintado.region.intersected(ahora), QRegion(ahora));
+        }
+        const qreal ratio = f.devicePixelRatioF();
+        const QPixmap figura =
+            fichero.isEmpty() ? imagenInterna(zombi ? QStringLiteral("zombi.gif") : QStringLiteral("fantasma.gif"), ratio)
+                              : cargarImagen(f.rutaMalos, fichero, ratio).pixmap;
+        QVERIFY(!figura.isNull());
+        QPixmap esperada = f.Image1->pixmap();
+        {
+            QPainter pintor(&esperada);
+            pintor.drawPixmap(QPoint(px(esquina.x()), px(esquina.y())) - f.Image1->pos(), figura);
+        }
+        const QImage vista = f.Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(vista, esperada.toImage().convertToFormat(QImage::Format_RGB32));
         QVERIFY(p.plataforma.mensajes.empty());
     }
 

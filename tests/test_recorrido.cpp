@@ -85,6 +85,7 @@ private slots:
             {"Diario", &EstadoJuego::Diario},   {"Zombi1Muerto", &EstadoJuego::Zombi1Muerto},
             {"Pistola", &EstadoJuego::Pistola},
         };
+        std::size_t anunciados = 0;  // message boxes the transcript has named so far
         for (const Jugada &paso : pasos) {
             const QByteArray donde = "línea " + QByteArray::number(paso.linea) + ": " + paso.accion.toUtf8();
             if (paso.accion.startsWith(QLatin1Char('>'))) {
@@ -117,13 +118,16 @@ private slots:
                     QVERIFY2(nombresVisibles(*p.juego) == QStringList{valor},
                              (aqui + "\n  vistas: " + nombresVisibles(*p.juego).join(QLatin1Char(',')).toUtf8()).constData());
                 } else if (clave == QLatin1String("visible") || clave == QLatin1String("oculto")) {
-                    auto *w = f.findChild<QWidget *>(valor);
+                    auto *w = f.findChild<FiguraDibujada *>(valor);
                     QVERIFY2(w && w->isHidden() == (clave == QLatin1String("oculto")), aqui);
                 } else if (clave == QLatin1String("activo") || clave == QLatin1String("parado")) {
                     auto *t = f.findChild<QTimer *>(valor);
                     QVERIFY2(t && t->isActive() == (clave == QLatin1String("activo")), aqui);
                 } else if (clave == QLatin1String("mensaje")) {
-                    QVERIFY2(!p.plataforma.mensajes.empty() && p.plataforma.mensajes.back().texto == valor, aqui);
+                    QVERIFY2(anunciados < p.plataforma.mensajes.size() &&
+                                 p.plataforma.mensajes[anunciados].texto == valor,
+                             aqui);
+                    ++anunciados;
                 } else {
                     bool encontrado = false;
                     for (const auto &[nombre, miembro] : estado)
@@ -134,6 +138,10 @@ private slots:
                     QVERIFY2(encontrado, aqui);
                 }
             }
+            // No message box that the transcript does not name: a missing picture or a
+            // goodbye would show here.
+            if (p.plataforma.mensajes.size() != anunciados)
+                QFAIL((donde + "\n  mensaje sin anunciar: " + p.plataforma.mensajes.back().texto.toUtf8()).constData());
         }
         QVERIFY(p.plataforma.finales.empty());
     }

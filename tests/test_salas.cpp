@@ -2,9 +2,11 @@
 // player stands and what is on (flags at 1, sprites shown, timers running), the order
 // typed, and where the player ends up, the reply, and what is on afterwards.
 #include "Fixture.h"
+#include "desktop/Bicharraco.h"
 #include "desktop/Imagenes.h"
 #include "core/Ordenes.h"
 
+#include <QPushButton>
 #include <QTimer>
 #include <initializer_list>
 
@@ -12,9 +14,9 @@ namespace {
 
 using Lineas = std::initializer_list<const char *>;
 
-// Marks for a random reply: any line of that list is right.
-const char *const Mirar = "?mirar";
-const char *const NoPuedo = "?nopuedo";
+// The random replies at the test platform's clock (1234.5 seconds past midnight).
+const char *const Mirar = "Mmm ... Cojonudo, ¿verdad?";
+const char *const NoPuedo = "Intenta expresarte de otra manera ...";
 
 const char *const Banderas[] = {"llave", "Zombi2Muerto", "NoSalir", "brebaje",
                                 "Diente", "Diario", "Zombi1Muerto", "Pistola"};
@@ -42,7 +44,7 @@ QStringList encendido(Form1 &f)
         if (bandera(f, QString::fromLatin1(n)) == 1)
             r << QString::fromLatin1(n);
     for (const char *n : Imagenes) {
-        auto *w = f.findChild<QWidget *>(QString::fromLatin1(n));
+        auto *w = f.findChild<FiguraDibujada *>(QString::fromLatin1(n));
         if (!w->isHidden())
             r << QString::fromLatin1(n);
         if (w->isHidden() == w->isEnabled())  // shown means enabled, hidden means disabled
@@ -82,14 +84,6 @@ QStringList palabras(const char *texto)
 {
     QStringList r = QString::fromLatin1(texto).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     r.sort();
-    return r;
-}
-
-QStringList lineasDe(const std::vector<const char *> &v)
-{
-    QStringList r;
-    for (const char *l : v)
-        r << QString::fromUtf8(l);
     return r;
 }
 
@@ -315,8 +309,6 @@ private slots:
         fila("puerta aseo", 8, "", "puerta", 6, Movimiento, "");
         fila("puerta antes que vater", 8, "", "abrir la puerta del vater", 6, Movimiento, "");
         fila("usar vater", 8, "", "usar vater", 8, Movimiento, "", "Bicharraco");
-        fila("usar vater tras pegarle", 8, "Diente NoSalir", "usar vater", 8, Vater,
-             "Diente NoSalir");
         fila("botiquin", 8, "", "mirar botiquin", 8,
              {"¡Aquí hay un tarro con un brebaje dentro!", "Lo cogeré ..."}, "brebaje");
         fila("botiquin otra vez", 8, "brebaje", "mirar botiquín", 8,
@@ -351,14 +343,7 @@ private slots:
         p.escribir(orden);
 
         QCOMPARE(int(f.estado().pantalla), salaDespues);
-        const QStringList r = p.respuesta();
-        if (respuesta.size() == 1 && respuesta[0].startsWith(QLatin1Char('?'))) {
-            const Azar cual = respuesta[0] == QLatin1String(Mirar) ? Azar::Mirar : Azar::NoPuedo;
-            QCOMPARE(r.size(), 1);
-            QVERIFY2(lineasDe(lineasAzar(cual)).contains(r[0]), qPrintable(r[0]));
-        } else {
-            QCOMPARE(r, respuesta);
-        }
+        QCOMPARE(p.respuesta(), respuesta);
         QCOMPARE(f.Text1->text(), QString());
         QCOMPARE(encendido(f), despues);
         // No goodbye box and no missing picture.
@@ -398,7 +383,7 @@ private slots:
         f.VerObjetos();
         const bool zombi = sala == 2;
         QTimer *reloj = zombi ? f.Timer1 : f.Timer2;
-        QWidget *sprite = zombi ? static_cast<QWidget *>(f.Zombi1) : f.Zombi2;
+        FiguraDibujada *sprite = zombi ? f.Zombi1 : f.Zombi2;
         QVERIFY(reloj->isActive() && sprite->isVisible());
 
         p.escribir(orden);
@@ -413,60 +398,26 @@ private slots:
         QCOMPARE(f.estado().pasos, pasos);
     }
 
-    // The way through the game, order after order, as the player types it. The creature
-    // and the safe are windows of their own: their outcome is set here as they set it.
-    void caminoCompleto()
+    // After the creature has been hit in its own window, the toilet only gets a reply.
+    void vaterTrasPegarle()
     {
         Partida p;
-        Form1 &f = p.jugar(1);
-        const auto orden = [&](const char *texto, int sala) {
-            p.escribir(QString::fromUtf8(texto));
-            QCOMPARE(int(f.estado().pantalla), sala);
-        };
-        orden("pasillo", 2);
-        QVERIFY(f.Zombi1->isVisible() && f.Timer1->isActive());
-        orden("puerta izquierda", 3);
-        QVERIFY(!f.Zombi1->isVisible() && !f.Timer1->isActive() && f.Pistolita->isVisible());
-        orden("coger la pistola", 3);
-        QCOMPARE(f.estado().Pistola, qint16(1));
-        orden("puerta", 2);
-        QVERIFY(f.Zombi1->isVisible() && f.Timer1->isActive() && !f.Pistolita->isVisible());
-        orden("pasillo", 2);  // not while the zombie lives
-        orden("lanzar pistola zombi", 2);
-        QCOMPARE(f.estado().Zombi1Muerto, qint16(1));
-        f.Timer1_Timer();
-        QVERIFY(!f.Timer1->isActive());
-        orden("pasillo", 6);
-        orden("puerta izquierda", 7);
-        QVERIFY(f.Libro->isVisible());
-        orden("coger diario", 7);
-        QVERIFY(!f.Libro->isVisible());
-        orden("puerta", 6);
-        orden("puerta derecha", 8);
-        orden("mirar botiquin", 8);
-        QCOMPARE(f.estado().brebaje, qint16(1));
-        f.estado().Diente = f.estado().NoSalir = 1;  // what hitting the creature does
-        orden("usar vater", 8);
-        QCOMPARE(p.respuesta().size(), 2);
-        orden("puerta", 6);
-        orden("pasillo", 2);
-        QVERIFY(!f.Zombi1->isVisible() && !f.Timer1->isActive());
-        orden("puerta derecha", 4);
-        orden("pasillo", 5);
-        QVERIFY(f.Zombi2->isVisible() && f.Timer2->isActive());
-        orden("abrir caja fuerte", 5);
-        QVERIFY(f.isVisible());
-        orden("mojar diente brebaje", 5);
-        QCOMPARE(f.estado().Zombi2Muerto, qint16(0));  // only a hint
-        orden("brebaje fantasma", 5);
-        QCOMPARE(f.estado().Zombi2Muerto, qint16(1));
-        QCOMPARE(f.estado().Diente + f.estado().brebaje, 2);  // neither is used up
-        orden("comedor", 4);
-        QVERIFY(!f.Zombi2->isVisible() && !f.Timer2->isActive());
-        orden("pasillo", 5);
-        QVERIFY(!f.Zombi2->isVisible() && !f.Timer2->isActive());
-        orden("abrir caja fuerte", 5);
-        QVERIFY(f.isHidden());
+        Form1 &f = p.jugar(8);
+        p.escribir(QStringLiteral("usar vater"));
+        QCOMPARE(p.juego->ventanasVisibles(), QList<QWidget *>{&p.juego->bicharraco()});
+        QTest::mouseClick(p.juego->bicharraco().findChild<QPushButton *>(QStringLiteral("Pegarle")), Qt::LeftButton);
+        QCOMPARE(p.juego->ventanasVisibles(), QList<QWidget *>{&f});
+        QCOMPARE(encendido(f), palabras("Diente NoSalir"));
+
+        f.List1->addItem(QStringLiteral("respuesta anterior"));
+        p.escribir(QStringLiteral("usar vater"));
+        QCOMPARE(p.juego->ventanasVisibles(), QList<QWidget *>{&f});
+        QCOMPARE(int(f.estado().pantalla), 8);
+        QStringList vater;
+        for (const char *l : Vater)
+            vater << QString::fromUtf8(l);
+        QCOMPARE(p.respuesta(), vater);
+        QCOMPARE(encendido(f), palabras("Diente NoSalir"));
         QVERIFY(p.plataforma.mensajes.empty());
     }
 };

@@ -1,0 +1,183 @@
+// The share of a core the game takes while an enemy walks, measured the way a player feels
+// it: the real game window, its real timers and event loop, for some seconds of wall time,
+// with the whole process's CPU time (the accessibility bridge talks to the bus from a
+// thread of its own). Walking in room 2 is compared with standing in room 1, in the same
+// run. Run it with and without an accessibility bus (bench/paseo_con_bus.sh does both);
+// the bus is what a screen-reader user always has.
+//
+//   bench_paseo_cuota [--segundos=10] [benchmark flags]
+#include "desktop/Form1.h"
+#include "desktop/Juego.h"
+#include "desktop/Plataforma.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <set>
+#include <memory>
+#include <string>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+class PlataformaMedida : public Plataforma {
+public:
+    void mensaje(const QString &texto, const QString &, Icono) override
+    {
+        std::fprintf(stderr, "mensaje: %s\n", qPrintable(texto));
+        ++mensajes;
+    }
+    void terminar(int) override {}
+    float segundosDesdeMedianoche() override { return 0.0f; }
+    int mensajes = 0;
+};
+
+struct Mundo {
+    PlataformaMedida plataforma;
+    std::unique_ptr<Juego> juego;
+    double segundos = 10;
+    long tics = 0;  // walking ticks the real timers gave
+};
+Mundo *mundo = nullptr;
+
+double cpuDelProceso()
+{
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    return double(uso.ru_utime.tv_sec + uso.ru_stime.tv_sec) +
+           double(uso.ru_utime.tv_usec + uso.ru_stime.tv_usec) / 1e6;
+}
+
+// The event loop, left alone for `segundos`: timers, paints and the bus do what they do.
+void dejarCorrer(double segundos)
+{
+    QEventLoop bucle;
+    QTimer::singleShot(int(segundos * 1000), &bucle, &QEventLoop::quit);
+    bucle.exec();
+}
+
+// The game window alone on screen in `sala`, its enemies and timers as the rule book has
+// them there, warmed up for a second (sprites read, first paints done).
+Form1 &ventanaEn(int sala)
+{
+    Form1 &f = mundo->juego->form1();
+    for (QWidget *w : mundo->juego->ventanasVisibles())
+        if (w != &f)
+            w->hide();
+    f.estado().pantalla = qint16(sala);
+    f.CambiarFondo(QString::fromLatin1(sala == 2 ? "casa2.jpg" : "casa1.jpg"));
+    f.show();
+    f.VerObjetos();
+    dejarCorrer(1.0);
+    return f;
+}
+
+void enSala(benchmark::State &estado, int sala)
+{
+    Form1 &f = ventanaEn(sala);
+    const long tics0 = mundo->tics;
+    double cpu = 0, pared = 0;
+    for (auto _ : estado) {
+        QElapsedTimer reloj;
+        reloj.start();
+        const double antes = cpuDelProceso();
+        dejarCorrer(mundo->segundos);
+        cpu += cpuDelProceso() - antes;
+        pared += double(reloj.nsecsElapsed()) / 1e9;
+    }
+    estado.counters["cpu_share_percent"] = 100.0 * cpu / pared;
+    estado.counters["ticks"] = double(mundo->tics - tics0);
+    f.hide();
+    f.Timer1->stop();
+    f.Timer2->stop();
+}
+
+void pieEnSala1(benchmark::State &estado) { enSala(estado, 1); }
+void paseoEnSala2(benchmark::State &estado) { enSala(estado, 2); }
+
+// One pass each: every pass is already many seconds of ticks.
+BENCHMARK(pieEnSala1)->Iterations(1)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(paseoEnSala2)->Iterations(1)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+
+class Informe : public benchmark::ConsoleReporter {
+public:
+    // Colours only on a terminal, so a saved run reads clean.
+    Informe() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
+
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        // One pass each, or with --benchmark_repetitions the median of the passes.
+        for (const Run &r : runs) {
+            const bool mediana = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            const auto c = r.counters.find("cpu_share_percent");
+            if (c == r.counters.end() || (r.run_type != Run::RT_Iteration && !mediana))
+                continue;
+            if (mediana || !medianas.contains(r.run_name.function_name))
+                cuota[r.run_name.function_name] = double(c->second);
+            if (mediana)
+                medianas.insert(r.run_name.function_name);
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> cuota;
+    std::set<std::string> medianas;
+};
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    Mundo m;
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--segundos=", 11) == 0) {
+            m.segundos = std::atof(argv[i] + 11);
+            for (int j = i; j < argc - 1; ++j)
+                argv[j] = argv[j + 1];
+            --argc;
+            --i;
+        }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (!QDir::setCurrent(QStringLiteral(NUBLERIO_RUN_DIR))) {
+        std::fprintf(stderr, "no existe la carpeta %s\n", NUBLERIO_RUN_DIR);
+        return 1;
+    }
+    mundo = &m;
+    m.juego = std::make_unique<Juego>(m.plataforma);
+    m.juego->iniciar();
+    Form1 &f = m.juego->form1();
+    for (QTimer *t : {f.Timer1, f.Timer2})
+        QObject::connect(t, &QTimer::timeout, [&m] { ++m.tics; });
+    // The bridge asks the bus for its address without blocking: give it a moment.
+    dejarCorrer(0.5);
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    std::printf("platform %s, accessibility %s, %.1f s a pass\n", qPrintable(QGuiApplication::platformName()),
+                QAccessible::isActive() ? "on" : "off", m.segundos);
+    std::fflush(stdout);
+    Informe informe;
+    benchmark::RunSpecifiedBenchmarks(&informe);
+
+    const auto pie = informe.cuota.find("pieEnSala1"), paseo = informe.cuota.find("paseoEnSala2");
+    if (pie != informe.cuota.end() && paseo != informe.cuota.end()) {
+        std::printf("\nShare of a core, accessibility %s: standing in room 1 %.3f %%, walking in room 2 %.3f %%\n",
+                    QAccessible::isActive() ? "on" : "off", pie->second, paseo->second);
+        if (pie->second > 0)
+            std::printf("Ratio walking / standing: %.2fx\n", paseo->second / pie->second);
+    }
+    benchmark::Shutdown();
+    mundo = nullptr;
+    m.juego.reset();
+    return m.plataforma.mensajes > 0 ? 1 : 0;
+}
