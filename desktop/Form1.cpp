@@ -1,5 +1,7 @@
 #include "desktop/Form1.h"
 
+#include "core/Rotulos.h"
+
 #include "desktop/Anunciador.h"
 #include "core/Texto.h"
 #include "desktop/Fuentes.h"
@@ -183,7 +185,7 @@ Form1::Form1(Juego &j) : Ventana(j, IdVentana::Form1, 9630, 7800)
     // Created bottom to top: the room picture lies beneath everything.
     Image1 = new Escena(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setAccessibleName(QStringLiteral("Habitación"));
+    Image1->setAccessibleName(qs(rotulo::Habitacion));
     Image1->ponerImagenInterna(QStringLiteral("casa1.jpg"), TamFondo);
     Image1->move(px(-120), px(-120));
 
@@ -220,13 +222,13 @@ Form1::Form1(Juego &j) : Ventana(j, IdVentana::Form1, 9630, 7800)
 
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));
-    List1->setAccessibleName(QStringLiteral("Respuestas"));
+    List1->setAccessibleName(qs(rotulo::Respuestas));
     List1->setGeometry(rectTwips(4440, 7080, 5055, 645));
     List1->setSortingEnabled(false);
 
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setAccessibleName(QStringLiteral("Orden"));
+    Text1->setAccessibleName(qs(rotulo::Orden));
     Text1->setGeometry(rectTwips(120, 7080, 4095, 285));
     Text1->installEventFilter(this);
 
