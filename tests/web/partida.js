@@ -117,7 +117,12 @@ c.ejecutar('partida guardada', async () => {
     c.assert.deepStrictEqual(await c.cerrarAvisos(page), []);
     await c.orden(page, 'pasillo');
     c.assert.strictEqual((await c.estado(page)).sala, 2);
-    c.assert.ok(await page.$eval('#fondo', (i) => i.complete && i.naturalWidth > 0), 'el dibujo de la sala, sin red');
+    // The picture comes from the offline copy, a moment after the order.
+    const dibujada = await page.waitForFunction(() => {
+      const i = document.querySelector('#fondo');
+      return i.complete && i.naturalWidth > 0 && i.src.endsWith('casa2.svg');
+    }, null, { timeout: 10000 }).then(() => true, () => false);
+    c.assert.ok(dibujada, 'el dibujo de la sala, sin red');
   } finally {
     await nav.close();
     web.cerrar();
