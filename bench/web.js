@@ -47,7 +47,8 @@ document.getElementById('orden').addEventListener('keydown', (e) => {
   return dir;
 }
 
-// Milliseconds from navigation to the menu shown (or the picture drawn, for the baseline).
+// Milliseconds from navigation to the menu shown (or the picture drawn, for the baseline),
+// and for the game also to the rule book ready behind it.
 async function carga(nav, url, base) {
   const ctx = await nav.newContext();
   const page = await ctx.newPage();
@@ -59,8 +60,16 @@ async function carga(nav, url, base) {
       img.complete ? fin() : img.addEventListener('load', fin);
     }))
     : await page.evaluate(() => new Promise((ok) => {
-      const mira = () => document.body && document.body.dataset.listo === 'si' && document.querySelector('#Menu img').complete
-        ? requestAnimationFrame(() => ok(performance.now())) : setTimeout(mira, 1);
+      let visto = 0;
+      const menu = () => {
+        const m = document.querySelector('#Menu');
+        return m && !m.hidden && m.querySelector('#menuBotones button') && m.querySelector('img').complete;
+      };
+      const mira = () => {
+        if (!visto && document.body && menu()) requestAnimationFrame(() => { visto = performance.now(); });
+        if (visto && document.body.dataset.listo === 'si') ok([visto, performance.now()]);
+        else setTimeout(mira, 1);
+      };
       mira();
     }));
   await ctx.close();
@@ -85,10 +94,12 @@ c.ejecutar('cifras de la página', async () => {
   const web = await c.servir(dir);
   const nav = await c.navegador();
   try {
-    const juego = [], base = [];
+    const juego = [], listo = [], base = [];
     for (let i = 0; i < VUELTAS; i++) {
       base.push(await carga(nav, web.url + 'base.html', true));
-      juego.push(await carga(nav, web.url, false));
+      const [visto, preparado] = await carga(nav, web.url, false);
+      juego.push(visto);
+      listo.push(preparado);
     }
 
     // The walkthrough's orders, played as in the test; buttons clicked in between.
@@ -117,6 +128,8 @@ c.ejecutar('cifras de la página', async () => {
     fila('Carpeta comprimida con gzip', kb(gz), '300.0 KB', gz / (300 * 1024), '≤ 1.00x');
     fila('Carga hasta el menú (mediana)', mediana(juego).toFixed(1) + ' ms', mediana(base).toFixed(1) + ' ms',
       mediana(juego) / mediana(base), '≤ 1.50x');
+    fila('Carga hasta el reglamento listo', mediana(listo).toFixed(1) + ' ms', mediana(base).toFixed(1) + ' ms',
+      mediana(listo) / mediana(base), 'sin meta');
     fila('Intro → respuesta, mediana', mediana(enter).toFixed(2) + ' ms', mediana(enterBase).toFixed(2) + ' ms',
       mediana(enter) / mediana(enterBase), 'un fotograma');
     fila('Intro → respuesta, peor', Math.max(...enter).toFixed(2) + ' ms', Math.max(...enterBase).toFixed(2) + ' ms',

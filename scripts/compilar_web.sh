@@ -19,7 +19,14 @@ if [ ! -f "$sitio/nublerio.wasm" ] || \
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE='["$stringToNewUTF8"]' \
     -o "$sitio/nublerio.js"
 fi
-cp web/index.html web/estilo.css web/juego.js "$sitio/"
+# The page with its main menu already written in, from the rule book, by a small program
+# built for this machine.
+previo="$sitio/../prerender"
+if [ ! -x "$previo" ] || [ -n "$(find core web/prerender.cpp -newer "$previo" -print -quit)" ]; then
+  "${CXX:-g++}" -std=c++20 -O1 -I. web/prerender.cpp core/Ventanas.cpp -o "$previo"
+fi
+"$previo" < web/index.html > "$sitio/index.html"
+cp web/estilo.css web/juego.js "$sitio/"
 cp assets/art/*.svg "$sitio/art/"
 
 # The offline copy: every file of the folder, and a version that changes with them.

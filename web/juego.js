@@ -54,10 +54,14 @@ function pintarMenu() {
   const f = juego.ficha('Menu');
   $('menuTitulo').textContent = f.textos[0];
   const caja = $('menuBotones');
+  // The page comes with the menu already written in; a player who has moved the keyboard
+  // in it keeps their place when the live buttons take over.
+  const enfocado = caja.contains(document.activeElement) ? document.activeElement.dataset.control : null;
   caja.replaceChildren();
   for (const b of f.botones) caja.append(boton(b.texto, () => aplicar(juego.pulsar('Menu', b.nombre)), b.nombre));
   caja.append(boton(rot.exportar, exportar, 'Exportar'));
   caja.append(boton(rot.importar, () => $('importar').click(), 'Importar'));
+  if (enfocado) caja.querySelector(`button[data-control="${enfocado}"]`)?.focus();
 }
 
 function pintarCasa() {
@@ -250,7 +254,9 @@ function aplicar(u) {
     if (u.ventana === 'Menu' || u.ventana === 'Form1') {
       cerrarVentana();
       mostrarVista(u.ventana);
-      if (u.ventana === 'Menu') $('menuBotones').querySelector('button').focus();
+      if (u.ventana === 'Menu') {
+        if (!$('menuBotones').contains(document.activeElement)) $('menuBotones').querySelector('button').focus();
+      }
       else $('orden').focus();
     } else {
       abrirVentana(u.ventana);
@@ -359,6 +365,14 @@ function empezar() {
 // Started as soon as this script runs: compiling the rule book overlaps the page's layout.
 const cargando = Nublerio();
 
+// A button of the written-in menu pressed before the rule book is ready is pressed again
+// once it is.
+let pulsadoAntes = null;
+$('menuBotones').addEventListener('click', (e) => {
+  const b = e.target.closest('button');
+  if (!juego && b) pulsadoAntes = b.dataset.control;
+});
+
 async function arrancar() {
   M = await cargando;
   rot = M.rotulos();
@@ -387,7 +401,9 @@ async function arrancar() {
   $('otraVez').addEventListener('click', empezar);
   $('importar').addEventListener('change', importar);
 
+  const primero = !juego;
   empezar();
+  if (primero && pulsadoAntes) $('menuBotones').querySelector(`button[data-control="${pulsadoAntes}"]`)?.click();
   $('pagina').removeAttribute('aria-busy');
   document.body.dataset.listo = 'si';
   // What the tests read: the rule book itself, never a copy of it.
@@ -396,4 +412,5 @@ async function arrancar() {
     navigator.serviceWorker.register('sw.js').catch(() => {});
 }
 
-window.addEventListener('DOMContentLoaded', arrancar);
+if (document.readyState === 'loading') window.addEventListener('DOMContentLoaded', arrancar);
+else arrancar();
