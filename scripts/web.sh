@@ -8,6 +8,8 @@ cd "$(dirname "$0")/.."
 faltan=()
 command -v em++ >/dev/null || faltan+=(emscripten)
 command -v python3 >/dev/null || faltan+=(python3)
+# The menu is written into the page by a small program built for this machine.
+command -v "${CXX:-g++}" >/dev/null || faltan+=(g++)
 if [ ${#faltan[@]} -gt 0 ]; then
   sudo=""
   if [ "$(id -u)" -ne 0 ]; then
