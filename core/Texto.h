@@ -1,6 +1,6 @@
 #pragma once
 // The matcher of typed orders. Text is UTF-8; bytes that are not valid UTF-8 read as the
-// replacement character U+FFFD, one for each byte of a bad sequence, as Qt reads them.
+// replacement character U+FFFD, one for each byte of a bad sequence, as the window reads them.
 #include <string>
 #include <string_view>
 

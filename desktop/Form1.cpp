@@ -346,9 +346,19 @@ void Form1::EscribirLinea(const QString &linea)
     List1->addItem(linea);
 }
 
+bool Form1::hayFondo(const QString &fichero)
+{
+    comprobado_ = {fichero, cargarImagen(ruta, fichero, devicePixelRatioF())};
+    return !comprobado_.second.pixmap.isNull();
+}
+
 bool Form1::CambiarFondo(const QString &fichero)
 {
-    const ImagenCargada img = cargarImagen(ruta, fichero, devicePixelRatioF());
+    // A load has just read this picture to check it: it is not read twice.
+    const ImagenCargada img = comprobado_.first == fichero && !comprobado_.second.pixmap.isNull()
+                                  ? comprobado_.second
+                                  : cargarImagen(ruta, fichero, devicePixelRatioF());
+    comprobado_ = {};
     if (img.pixmap.isNull()) {
         // Play goes on over a plain wall rather than the last room's picture.
         QPixmap vacio(TamFondo);

@@ -3,6 +3,7 @@
 // the reply list, the hotspot label and three buttons. It draws the rule book's state.
 #include "core/Aventura.h"
 #include "desktop/Historial.h"
+#include "desktop/Imagenes.h"
 #include "desktop/Ventana.h"
 
 #include <QHash>
@@ -121,6 +122,9 @@ public:
     void EscribirLinea(const QString &linea);
     // Loads ruta + fichero into Image1; false, after a message, when it cannot be read.
     bool CambiarFondo(const QString &fichero);
+    // Reads ruta + fichero to know whether a loaded game's room can be shown; the picture
+    // is kept for the CambiarFondo that follows.
+    bool hayFondo(const QString &fichero);
 
     // The names a sighted player finds under the mouse in this room, icons and enemies
     // included: "En esta sala: Puerta, Pasillo, ..."; empty outside rooms 1 to 8.
@@ -173,5 +177,6 @@ private:
     void pasear(Reloj reloj, Imagen cual, FiguraDibujada *figura);
     QPixmap sprite(const char *fichero);
 
-    QHash<QString, QPixmap> sprites_;  // read once from Malos/, reused by every tick
+    QHash<QString, QPixmap> sprites_;
+    std::pair<QString, ImagenCargada> comprobado_;  // the picture hayFondo read last  // read once from Malos/, reused by every tick
 };

@@ -48,8 +48,7 @@ public:
 
     bool hayFondo(std::string_view fichero) override
     {
-        Form1 &f = juego.form1();
-        return !cargarImagen(f.ruta, qs(std::string(fichero)), f.devicePixelRatioF()).pixmap.isNull();
+        return juego.form1().hayFondo(qs(std::string(fichero)));
     }
 
 private:

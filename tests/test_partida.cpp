@@ -6,6 +6,7 @@
 #include "desktop/PartidaEnDisco.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QTimer>
 #include <csignal>
 #include <linux/capability.h>
@@ -465,6 +466,19 @@ private slots:
         }
         QCOMPARE(f.Timer1->isActive(), relojes.contains(QStringLiteral("Timer1")));
         QCOMPARE(f.Timer2->isActive(), relojes.contains(QStringLiteral("Timer2")));
+    }
+
+    // The loader checks that the room's picture can be read, then shows it: one read.
+    void cargarLeeElFondoUnaVez()
+    {
+        Partida p;
+        escribirFichero(p.dir.filePath(QStringLiteral("partida.pit")), " 3  0  0  0  0  0  0  0  0  0 \r\n");
+        QStringList leidos;
+        observarLecturas([&leidos](const QString &ruta) { leidos << QFileInfo(ruta).fileName().toLower(); });
+        p.juego->menu().CargarPartida->trigger();
+        observarLecturas({});
+        QCOMPARE(int(p.form().estado().pantalla), 3);
+        QCOMPARE(leidos.count(QStringLiteral("cocina.jpg")), 1);
     }
 
     void cargarPartidaEnMayusculas()
