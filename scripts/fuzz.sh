@@ -12,7 +12,14 @@ lanzador=()
 command -v ccache >/dev/null && lanzador=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DNUBLERIO_ESCRITORIO=OFF -DNUBLERIO_TERMINAL=OFF -DNUBLERIO_TESTS=OFF -DNUBLERIO_FUZZ=ON "${lanzador[@]}" >/dev/null
-cmake --build build-fuzz -j 2
+if [ -n "${NUBLERIO_CALLADO:-}" ]; then
+  printf 'Compilando los fuzzers en build-fuzz/... '
+  cmake --build build-fuzz -j 2 >build-fuzz/compilacion.log 2>&1 ||
+    { echo "fallo."; tail -n 40 build-fuzz/compilacion.log >&2; exit 1; }
+  echo "hecho."
+else
+  cmake --build build-fuzz -j 2
+fi
 
 artefactos="$PWD/build-fuzz/artefactos"
 mkdir -p "$artefactos"

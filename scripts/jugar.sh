@@ -4,8 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/instalar.sh juego
-cmake -S . -B build-juego -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DNUBLERIO_TESTS=OFF -DNUBLERIO_BENCH=OFF >/dev/null
-cmake --build build-juego -j "$(nproc)" --target nublerio_app
+NUBLERIO_OBJETIVO=nublerio_app bash scripts/compilar.sh build-juego \
+  -DNUBLERIO_TESTS=OFF -DNUBLERIO_BENCH=OFF
 cd build-juego/run
 exec ./nublerio "$@"

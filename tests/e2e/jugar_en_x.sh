@@ -9,7 +9,7 @@
 # pictures in the installed data folder, and the saved game must land in the current folder.
 set -euo pipefail
 run_dir=$1 captura=$2 artefactos=$3 modo=${4:-}
-command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "sin Xvfb o xdotool"; exit 77; }
+command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "FALTA: Xvfb o xdotool (paquetes xvfb y xdotool)"; exit 4; }
 source "$(dirname "$0")/pantalla.sh"
 mkdir -p "$artefactos"
 rm -f "$artefactos"/*.png

@@ -6,7 +6,7 @@
 #   nitidez.sh RUN_DIR CAPTURA ARTEFACTOS
 set -euo pipefail
 run_dir=$1 captura=$2 artefactos=$3
-command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "sin Xvfb o xdotool"; exit 77; }
+command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "FALTA: Xvfb o xdotool (paquetes xvfb y xdotool)"; exit 4; }
 source "$(dirname "$0")/pantalla.sh"
 unset QT_SCALE_FACTOR
 mkdir -p "$artefactos"

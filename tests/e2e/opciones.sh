@@ -49,5 +49,28 @@ caso "argumento de más"      2 "" "^nublerio: sobra el argumento «partida\.pit
 env -u DISPLAY QT_QPA_PLATFORM=xcb "$programa" --help >/dev/full 2>/dev/null
 [ $? -eq 1 ] || { echo "FALLO: --help con la salida llena no termina con estado 1" >&2; fallos=$((fallos + 1)); }
 
+# No screen to open the window on: a plain explanation and status 1, never Qt's abort. Each
+# case is the environment the program starts in; the last names a display nobody serves.
+sin_pantalla=(
+  "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM"
+  "env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb"
+  "env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=wayland;xcb"
+  "env -u WAYLAND_DISPLAY DISPLAY=:7391 QT_QPA_PLATFORM=xcb"
+)
+for entorno in "${sin_pantalla[@]}"; do
+  read -ra orden <<<"$entorno"
+  "${orden[@]}" "$programa" >"$trabajo/salida" 2>"$trabajo/errores"
+  estado=$?
+  if [ "$estado" -ne 1 ] || ! grep -q "no hay pantalla gráfica" "$trabajo/errores" ||
+     ! grep -q "nublerio-texto" "$trabajo/errores" || ! grep -q "scripts/web.sh" "$trabajo/errores" ||
+     grep -q "Reinstalling" "$trabajo/errores"; then
+    echo "FALLO: sin pantalla ($entorno): estado $estado" >&2
+    sed 's/^/  errores: /' "$trabajo/errores" >&2
+    fallos=$((fallos + 1))
+  else
+    echo "bien: sin pantalla ($entorno)"
+  fi
+done
+
 [ "$fallos" -eq 0 ] || exit 1
 echo "línea de órdenes: bien"

@@ -10,10 +10,13 @@ set -euo pipefail
 export LC_ALL=C.UTF-8
 build=$1 captura=$2 artefactos=$3
 for h in cpack dpkg-deb dpkg-shlibdeps lintian desktop-file-validate appstreamcli; do
-  command -v "$h" >/dev/null || { echo "sin $h"; exit 77; }
+  command -v "$h" >/dev/null || { echo "FALTA: $h (scripts/instalar.sh lo instala)"; exit 4; }
 done
 trabajo=$(mktemp -d)
 trap 'rm -rf "$trabajo"' EXIT
+# lintian and dpkg leave their scratch files in TMPDIR: this run's own folder.
+export TMPDIR=$trabajo/tmp
+mkdir -p "$TMPDIR"
 fallo() { echo "FALLO: $*" >&2; exit 1; }
 
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$trabajo/cpack" >"$trabajo/cpack.log" ||

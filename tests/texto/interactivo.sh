@@ -8,7 +8,7 @@
 #   interactivo.sh PROGRAMA
 set -uo pipefail
 export LC_ALL=C.UTF-8
-command -v tmux >/dev/null || { echo "sin tmux"; exit 77; }
+command -v tmux >/dev/null || { echo "FALTA: tmux (paquete tmux)"; exit 4; }
 programa=$(realpath "$1")
 trabajo=$(mktemp -d)
 socket=$trabajo/tmux.sock

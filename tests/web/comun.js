@@ -7,17 +7,25 @@ const path = require('path');
 const assert = require('assert');
 
 const CHROMIUM = process.env.CHROMIUM || '/usr/bin/chromium';
+// Skipped (77) is only for what the test command does not promise; what it installs and
+// is missing is a failure of its own kind (4), which is not tried again.
 const SALTAR = 77;
+const FALTA = 4;
 
 function saltar(motivo) {
   console.log('SALTADA: ' + motivo);
   process.exit(SALTAR);
 }
 
+function faltar(motivo) {
+  console.log('FALTA: ' + motivo);
+  process.exit(FALTA);
+}
+
 function requisitos(sitio) {
-  if (!fs.existsSync(CHROMIUM)) saltar('no está ' + CHROMIUM + ' (paquete chromium)');
-  if (!fs.existsSync(path.join(__dirname, 'node_modules', 'playwright-core'))) saltar('falta node_modules: npm ci en tests/web');
-  if (!sitio || !fs.existsSync(path.join(sitio, 'nublerio.wasm'))) saltar('la página no está compilada en ' + sitio);
+  if (!fs.existsSync(CHROMIUM)) faltar(CHROMIUM + ' (paquete chromium)');
+  if (!fs.existsSync(path.join(__dirname, 'node_modules', 'playwright-core'))) faltar('node_modules en tests/web (npm ci)');
+  if (!sitio || !fs.existsSync(path.join(sitio, 'nublerio.wasm'))) faltar('la página compilada en ' + sitio);
 }
 
 const TIPOS = { '.html': 'text/html; charset=utf-8', '.css': 'text/css', '.js': 'text/javascript',
@@ -121,5 +129,5 @@ async function ejecutar(nombre, cuerpo) {
   }
 }
 
-module.exports = { requisitos, saltar, servir, navegador, abrir, esperarListo, estado, ventana, respuestas,
+module.exports = { requisitos, saltar, faltar, servir, navegador, abrir, esperarListo, estado, ventana, respuestas,
   anuncio, foco, focoEn, ventanaEnPantalla, orden, pulsar, cerrarAvisos, ejecutar, assert, CHROMIUM };

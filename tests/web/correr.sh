@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs one page test with Node; skipped (77) when Node is not there at all.
+# Runs one page test with Node; a failure of its own kind (4) when Node is not there at all.
 set -euo pipefail
-command -v node >/dev/null || { echo "SALTADA: falta node (paquete nodejs)"; exit 77; }
+command -v node >/dev/null || { echo "FALTA: node (paquete nodejs)"; exit 4; }
 exec node "$@"

@@ -20,10 +20,12 @@ async function importar(page, fichero) {
 }
 
 c.ejecutar('partida guardada', async () => {
-  const tmp = fs.mkdtempSync(path.join(os.tmpdir(), 'nublerio-web-'));
-  const web = await c.servir(sitio);
-  const nav = await c.navegador();
+  // Whatever fails, nothing is left behind: each resource is released if it was made.
+  let tmp, web, nav;
   try {
+    tmp = fs.mkdtempSync(path.join(os.tmpdir(), 'nublerio-web-'));
+    web = await c.servir(sitio);
+    nav = await c.navegador();
     // Play to the kitchen with the pistol taken, save, go on a little.
     let page = await c.abrir(nav, web.url);
     await c.pulsar(page, 'Menu', 'CargarPartida');
@@ -124,8 +126,8 @@ c.ejecutar('partida guardada', async () => {
     }, null, { timeout: 10000 }).then(() => true, () => false);
     c.assert.ok(dibujada, 'el dibujo de la sala, sin red');
   } finally {
-    await nav.close();
-    web.cerrar();
-    fs.rmSync(tmp, { recursive: true, force: true });
+    if (nav) await nav.close();
+    if (web) web.cerrar();
+    if (tmp) fs.rmSync(tmp, { recursive: true, force: true });
   }
 });
