@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need from the distribution's packages, only when
-# something is missing. `instalar.sh juego`: only what building and playing the game need.
+# something is missing. `instalar.sh juego`: only what building and playing the game need;
+# `instalar.sh texto`: only the terminal game's, nothing of Qt.
 set -euo pipefail
-paquetes=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev libgif-dev fonts-liberation libedit-dev)
-if [ "${1:-}" != juego ]; then
+paquetes=(cmake make g++ pkg-config libedit-dev)
+[ "${1:-}" = texto ] || paquetes+=(qt6-base-dev qt6-svg-dev libgl-dev libgif-dev fonts-liberation)
+if [ -z "${1:-}" ]; then
   # Tests, benchmarks and fuzzing; the real program on a virtual display, under a screen
   # reader (Orca, with its session bus, accessibility bus and window manager).
   paquetes+=(qt6-base-private-dev libbenchmark-dev libgtest-dev clang libclang-rt-14-dev
-             xvfb xdotool orca openbox dbus-x11 at-spi2-core tmux emscripten chromium nodejs npm)
+             xvfb xdotool orca openbox dbus-x11 at-spi2-core tmux emscripten chromium nodejs npm
+             python3)
   # The Debian package and its checks.
   paquetes+=(dpkg-dev file lintian desktop-file-utils appstream man-db)
 fi

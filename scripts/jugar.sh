@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/instalar.sh juego
-NUBLERIO_OBJETIVO=nublerio_app bash scripts/compilar.sh build-juego \
+NUBLERIO_CALLADO=1 NUBLERIO_OBJETIVO=nublerio_app bash scripts/compilar.sh build-juego \
   -DNUBLERIO_TESTS=OFF -DNUBLERIO_BENCH=OFF
 cd build-juego/run
 exec ./nublerio "$@"
