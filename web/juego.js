@@ -44,10 +44,26 @@ function boton(texto, alPulsar, nombre) {
 
 // ---- views ------------------------------------------------------------------------------
 
-function mostrarVista(nombre) {
+// Orca keeps a focus of its own: when the view that holds the focused button leaves the
+// page, it quietly moves that focus to the next thing on the page (often the order box),
+// and then takes the real focus arriving there as nothing new: it says nothing and stays
+// out of the box's typing mode. So the new focus comes first, while the old view is only
+// out of sight, and the old view leaves the page a moment later.
+const RETIRADA_MS = 300;
+let retirada = null;
+
+function mostrarVista(nombre, foco) {
   vista = nombre;
-  for (const v of ['Menu', 'Form1', 'Adios']) $(v).hidden = v !== nombre;
   document.body.dataset.vista = nombre;
+  $(nombre).hidden = false;
+  $(nombre).classList.remove('saliendo');
+  if (foco) foco.focus();
+  clearTimeout(retirada);
+  const otras = ['Menu', 'Form1', 'Adios'].filter((v) => v !== nombre && !$(v).hidden);
+  for (const v of otras) $(v).classList.add('saliendo');
+  const retirar = () => { for (const v of otras) if (v !== vista) { $(v).hidden = true; $(v).classList.remove('saliendo'); } };
+  if (foco && otras.length) retirada = setTimeout(retirar, RETIRADA_MS);
+  else retirar();
 }
 
 function pintarMenu() {
@@ -139,10 +155,13 @@ function pintarVentana(nombre, soloPagina) {
   } else {
     const partes = [];
     if (DIBUJOS[nombre]) {
+      // The picture's words as text of the window, so a screen reader reads them with the
+      // rest as the window opens (a picture's alternative text it leaves out there).
       const img = document.createElement('img');
       img.src = svg(DIBUJOS[nombre]);
-      img.alt = f.descripcion;
+      img.alt = '';
       partes.push(img);
+      if (f.descripcion) partes.push(parrafo(f.descripcion, 'solo-lectores'));
     }
     f.textos.forEach((t, i) => partes.push(parrafo(t, i === 0 && f.textos.length > 1 ? 'destacado' : '')));
     cuerpo.replaceChildren(...partes);
@@ -171,6 +190,31 @@ function pintarVentana(nombre, soloPagina) {
   }
 }
 
+// A dialog takes the focus itself, once: Orca then says its title and its whole text. A
+// button focused as it opens would be said alone, for what had the focus before is gone
+// behind the dialog and Orca takes that as nothing new. The keyboard still acts as if the
+// first button had the focus, and it looks so: Space or Enter press it, Tab goes on from it.
+function enfocarDialogo(d) {
+  const primero = d.querySelector('.botones button');
+  if (primero) primero.classList.add('predeterminado');
+  d.focus();
+}
+
+function teclaEnDialogo(e) {
+  // Only a key pressed on the dialog: the Enter that opened it is still on its way up.
+  const d = e.target;
+  if (d.tagName !== 'DIALOG' || d !== document.activeElement || e.altKey || e.ctrlKey || e.metaKey) return;
+  const botones = [...d.querySelectorAll('.botones button')];
+  if (!botones.length) return;
+  if (e.key === ' ' || e.key === 'Enter') {
+    e.preventDefault();
+    botones[0].click();
+  } else if (e.key === 'Tab') {
+    e.preventDefault();
+    (e.shiftKey ? botones[botones.length - 1] : botones[1] || botones[0]).focus();
+  }
+}
+
 function abrirVentana(nombre) {
   const d = $('ventana');
   if (d.open) d.close();
@@ -178,13 +222,8 @@ function abrirVentana(nombre) {
   anunciar('');
   abierta = nombre;
   pintarVentana(nombre, false);
-  d.setAttribute('aria-describedby', 'ventanaCuerpo');
   d.showModal();
-  // The dialog itself takes the focus first, so a screen reader says its title and text
-  // (what had the focus is out of reach behind it now); then its first button does.
-  d.focus();
-  const primero = $('ventanaBotones').querySelector('button');
-  if (primero) setTimeout(() => { if (d.open && d.contains(document.activeElement)) primero.focus(); }, 0);
+  enfocarDialogo(d);
   // The diary's first page is read as the dialog opens; a page turned to later is read
   // whole as it appears, once the dialog is there.
   const hoja = $('ventanaCuerpo').querySelector('.hoja');
@@ -214,9 +253,7 @@ function siguienteMensaje() {
   $('avisoTexto').textContent = m.texto;
   d.dataset.exclamacion = m.exclamacion ? 'si' : 'no';
   d.showModal();
-  // As a side window: the box first, so its text is said, then its button.
-  d.focus();
-  setTimeout(() => { if (d.open) $('avisoAceptar').focus(); }, 0);
+  enfocarDialogo(d);
 }
 
 function cerrarAviso() {
@@ -230,8 +267,7 @@ function despedirse() {
   cerrarVentana();
   if (reloj) { clearInterval(reloj); reloj = null; }
   $('adiosTexto').textContent = rot.despedida;
-  mostrarVista('Adios');
-  $('otraVez').focus();
+  mostrarVista('Adios', $('otraVez'));
 }
 
 // ---- the rule book's updates ------------------------------------------------------------
@@ -253,11 +289,10 @@ function aplicar(u) {
   if (u.ventana) {
     if (u.ventana === 'Menu' || u.ventana === 'Form1') {
       cerrarVentana();
-      mostrarVista(u.ventana);
-      if (u.ventana === 'Menu') {
-        if (!$('menuBotones').contains(document.activeElement)) $('menuBotones').querySelector('button').focus();
-      }
-      else $('orden').focus();
+      // Back in the menu from one of its own windows, the keyboard stays on its button.
+      const foco = u.ventana === 'Form1' ? $('orden')
+        : $('menuBotones').contains(document.activeElement) ? null : $('menuBotones').querySelector('button');
+      mostrarVista(u.ventana, foco);
     } else {
       abrirVentana(u.ventana);
     }
@@ -382,7 +417,6 @@ async function arrancar() {
   $('respuestas').setAttribute('aria-label', rot.respuestas);
   $('avisoAceptar').textContent = rot.aceptar;
   $('otraVez').textContent = rot.otraVez;
-  $('otraVez').setAttribute('aria-describedby', 'adiosTexto');
 
   $('orden').addEventListener('keydown', (e) => {
     if (e.key === 'Enter') { e.preventDefault(); enviarOrden(); }
@@ -397,6 +431,9 @@ async function arrancar() {
     if (abierta) aplicar(juego.cerrar(abierta));
   });
   $('aviso').addEventListener('cancel', (e) => { e.preventDefault(); cerrarAviso(); });
+  // On the document, not the dialogs: a dialog with a key handler of its own is read as
+  // "clickable".
+  document.addEventListener('keydown', teclaEnDialogo);
   $('avisoAceptar').addEventListener('click', cerrarAviso);
   $('otraVez').addEventListener('click', empezar);
   $('importar').addEventListener('change', importar);
