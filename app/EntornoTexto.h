@@ -1,7 +1,7 @@
 #pragma once
 // What the rule book asks of the world, for the terminal program: random draws (from the
 // clock as the window does, or from a fixed seed for transcripts that repeat) and the
-// saved game in a folder, written so that a failure never leaves half a save.
+// saved game in a folder.
 #include "core/Aventura.h"
 
 #include <cstdint>
@@ -21,6 +21,3 @@ private:
     std::filesystem::path carpeta_;
     std::optional<std::mt19937> fijo_;
 };
-
-// The saved game in `carpeta` whatever the letter case of its name; empty when none.
-std::filesystem::path buscarPartida(const std::filesystem::path &carpeta);

@@ -11,13 +11,12 @@
 #include "desktop/Intro.h"
 #include "desktop/LibroAbierto.h"
 #include "desktop/Menu.h"
-#include "desktop/PartidaEnDisco.h"
 #include "desktop/Plataforma.h"
 #include "desktop/PutaAyuda.h"
+#include "sistema/PartidaEnDisco.h"
+#include "sistema/Reloj.h"
 
 #include <QApplication>
-#include <bit>
-#include <random>
 
 // The rule book's world on the desktop: the clock, the saved game in the current folder,
 // and the room pictures of Fondos/.
@@ -27,23 +26,15 @@ public:
 
     std::uint32_t sorteo() override
     {
-        // Seeded afresh from the clock before every draw.
-        const float segundos = juego.plataforma().segundosDesdeMedianoche();
-        return std::mt19937(std::bit_cast<std::uint32_t>(segundos))();
+        // The platform's clock, so that tests can stop it.
+        return sorteoDeSegundos(juego.plataforma().segundosDesdeMedianoche());
     }
 
-    std::optional<std::string> leerPartida() override
-    {
-        const std::optional<QByteArray> b = leerFicheroPartida(QDir::current());
-        return b ? std::optional<std::string>(b->toStdString()) : std::nullopt;
-    }
+    std::optional<std::string> leerPartida() override { return leerFicheroPartida("."); }
 
     ResultadoGuardado escribirPartida(std::string_view bytes) override
     {
-        const GuardadoPartida g =
-            guardarFicheroPartida(QDir::current(), QByteArray(bytes.data(), qsizetype(bytes.size())));
-        return {g.bien, g.anteriorIntacta, g.fichero.toStdString(),
-                QDir::toNativeSeparators(QDir::currentPath()).toStdString()};
+        return guardarFicheroPartida(".", bytes).paraElReglamento();
     }
 
     bool hayFondo(std::string_view fichero) override

@@ -2,9 +2,10 @@
 
 #include "desktop/Imagenes.h"
 
+#include "sistema/Reloj.h"
+
 #include <QCoreApplication>
 #include <QMessageBox>
-#include <QTime>
 
 void PlataformaReal::mensaje(const QString &texto, const QString &titulo, Icono icono)
 {
@@ -22,5 +23,5 @@ void PlataformaReal::terminar(int codigo)
 
 float PlataformaReal::segundosDesdeMedianoche()
 {
-    return float(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f;
+    return ::segundosDesdeMedianoche();
 }

@@ -3,16 +3,14 @@
 #include "Fixture.h"
 #include "desktop/Imagenes.h"
 #include "desktop/Menu.h"
-#include "desktop/PartidaEnDisco.h"
+#include "core/Partida.h"
+#include "tests/sistema/Limites.h"
 
 #include <QAction>
 #include <QFileInfo>
 #include <QTimer>
 #include <csignal>
-#include <linux/capability.h>
 #include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 namespace {
 
@@ -20,6 +18,16 @@ const QString NoSeCarga = QStringLiteral(
     "No se puede cargar la partida porque no hay ninguna guardada o no se ha podido leer el fichero");
 
 using Valores = QList<int>;  // pantalla, llave, Zombi2Muerto, ..., Pistola, pasos
+
+// The rule book's writer and reader on Qt's bytes.
+QByteArray escribirPartidaQt(const ValoresPartida &v)
+{
+    return QByteArray::fromStdString(escribirPartida(v));
+}
+std::optional<ValoresPartida> leerPartida(const QByteArray &contenido)
+{
+    return ::leerPartida(std::string_view(contenido.constData(), std::size_t(contenido.size())));
+}
 
 ValoresPartida aPartida(const Valores &v)
 {
@@ -59,71 +67,6 @@ QStringList partidasEn(const QDir &dir)
             r << f;
     return r;
 }
-
-// Writes beyond `bytes` fail with EFBIG, for root as well: a full disk, for one save. The
-// limit and the signal it raises belong to the whole process: both are put back.
-class LimiteDeEscritura {
-public:
-    explicit LimiteDeEscritura(rlim_t bytes)
-    {
-        struct sigaction ignorar {};
-        ignorar.sa_handler = SIG_IGN;
-        sigemptyset(&ignorar.sa_mask);
-        sigaction(SIGXFSZ, &ignorar, &senalAntes);
-        getrlimit(RLIMIT_FSIZE, &antes);
-        rlimit nuevo = antes;
-        nuevo.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &nuevo);
-    }
-    ~LimiteDeEscritura()
-    {
-        setrlimit(RLIMIT_FSIZE, &antes);
-        sigaction(SIGXFSZ, &senalAntes, nullptr);
-    }
-    LimiteDeEscritura(const LimiteDeEscritura &) = delete;
-    LimiteDeEscritura &operator=(const LimiteDeEscritura &) = delete;
-
-private:
-    rlimit antes{};
-    struct sigaction senalAntes {};
-};
-
-// Root passes every permission check. Without these capabilities, in this thread only,
-// it meets the permissions of a folder and a file as any player does; they come back at
-// the end of the scope. Not root: nothing to drop.
-class ComoUnJugador {
-public:
-    static constexpr const char *motivo =
-        "running as root, and the capabilities that skip permission checks cannot be dropped";
-
-    ComoUnJugador()
-    {
-        if (geteuid() != 0) {
-            activo = true;
-            return;
-        }
-        if (syscall(SYS_capget, &cabecera, antes) != 0)
-            return;
-        __user_cap_data_struct sin[2] = {antes[0], antes[1]};
-        sin[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) |
-                              (1u << CAP_FOWNER));
-        activo = restaurar = syscall(SYS_capset, &cabecera, sin) == 0;
-    }
-    ~ComoUnJugador()
-    {
-        if (restaurar)
-            syscall(SYS_capset, &cabecera, antes);
-    }
-    ComoUnJugador(const ComoUnJugador &) = delete;
-    ComoUnJugador &operator=(const ComoUnJugador &) = delete;
-
-    bool activo = false;
-
-private:
-    __user_cap_header_struct cabecera{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct antes[2]{};
-    bool restaurar = false;
-};
 
 }  // namespace
 

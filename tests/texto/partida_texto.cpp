@@ -1,32 +1,18 @@
 // The saved game of the terminal: the same partida.pit as the window's, both ways. A save
 // the window wrote (its own spacing, a hand-edited empty field, any letter case of the
 // name) loads as the rule book loads it; a save the terminal writes is the rule book's
-// bytes, written whole or not at all.
+// bytes. How the file is found and replaced is tested once for both programs, in
+// tests/sistema.
 //   partida_texto PROGRAMA
 #include "Ejecutar.h"
 #include "Guion.h"
 
-#include "app/EntornoTexto.h"
 #include "core/Partida.h"
 #include "terminal/Terminal.h"
 
-#include <algorithm>
 #include <cstdio>
-#include <sys/stat.h>
-#include <unistd.h>
-
-namespace fs = std::filesystem;
 
 namespace {
-
-std::vector<std::string> nombres(const fs::path &carpeta)
-{
-    std::vector<std::string> r;
-    for (const auto &f : fs::directory_iterator(carpeta))
-        r.push_back(f.path().filename().string());
-    std::sort(r.begin(), r.end());
-    return r;
-}
 
 struct Carga {
     const char *nombre;
@@ -44,58 +30,6 @@ int main(int argc, char **argv)
     }
     const std::string programa = argv[1];
     Fallos fallo;
-    ValoresPartida valores{5, 0, 1, 1, 1, 1, 1, 1, 1, -32768};
-    const std::string bytes = escribirPartida(valores);
-
-    {  // A new save: the rule book's bytes, and nothing else left in the folder.
-        CarpetaTemporal c;
-        EntornoTexto entorno(c.ruta(), std::nullopt);
-        const ResultadoGuardado r = entorno.escribirPartida(bytes);
-        fallo(r.bien && r.fichero == "partida.pit" && r.carpeta == fs::canonical(c.ruta()).string(),
-              "guardar en una carpeta vacía: " + r.fichero + " en " + r.carpeta);
-        fallo(leerFichero(c.ruta() / "partida.pit") == bytes, "guardar: no son los bytes del reglamento");
-        fallo(nombres(c.ruta()) == std::vector<std::string>{"partida.pit"}, "guardar deja ficheros de más");
-        fallo(entorno.leerPartida() == bytes, "no se lee lo que se acaba de guardar");
-    }
-    {  // The window's save in capitals: found, replaced in place of a second one, its mode kept.
-        CarpetaTemporal c;
-        escribirFichero(c.ruta() / "PARTIDA.PIT", " 1  0  0  0  0  0  0  0  0  0 \r\n");
-        fs::permissions(c.ruta() / "PARTIDA.PIT", fs::perms(0640));
-        EntornoTexto entorno(c.ruta(), std::nullopt);
-        fallo(entorno.leerPartida() == " 1  0  0  0  0  0  0  0  0  0 \r\n", "no se encuentra PARTIDA.PIT");
-        const ResultadoGuardado r = entorno.escribirPartida(bytes);
-        fallo(r.bien && r.fichero == "PARTIDA.PIT", "guardar sobre PARTIDA.PIT escribe " + r.fichero);
-        fallo(nombres(c.ruta()) == std::vector<std::string>{"PARTIDA.PIT"}, "guardar sobre PARTIDA.PIT crea otro fichero");
-        fallo(fs::status(c.ruta() / "PARTIDA.PIT").permissions() == fs::perms(0640), "guardar cambia los permisos");
-    }
-    {  // Two spellings: the exact name wins, as in the window.
-        CarpetaTemporal c;
-        escribirFichero(c.ruta() / "Partida.Pit", "otra");
-        escribirFichero(c.ruta() / "partida.pit", bytes);
-        EntornoTexto entorno(c.ruta(), std::nullopt);
-        fallo(entorno.leerPartida() == bytes, "con dos partidas no se lee partida.pit");
-    }
-    {  // A save that cannot be written: said so, the old one intact, no debris.
-        CarpetaTemporal c;
-        fs::create_directory(c.ruta() / "partida.pit");
-        EntornoTexto entorno(c.ruta(), std::nullopt);
-        const ResultadoGuardado r = entorno.escribirPartida(bytes);
-        fallo(!r.bien && r.anteriorIntacta && r.fichero == "partida.pit", "guardar donde no se puede dice que bien");
-        fallo(nombres(c.ruta()) == std::vector<std::string>{"partida.pit"}, "un guardado fallido deja ficheros");
-    }
-    if (geteuid() != 0) {  // root writes anywhere, so only others can see this case
-        // A folder that forbids new files, with the save itself writable: rewritten in place.
-        CarpetaTemporal c;
-        escribirFichero(c.ruta() / "partida.pit", " 1  0  0  0  0  0  0  0  0  0 \r\n");
-        chmod(c.ruta().c_str(), 0500);
-        EntornoTexto entorno(c.ruta(), std::nullopt);
-        const ResultadoGuardado r = entorno.escribirPartida(bytes);
-        chmod(c.ruta().c_str(), 0700);
-        fallo(r.bien && leerFichero(c.ruta() / "partida.pit") == bytes, "no se reescribe en su sitio");
-    } else {
-        std::printf("sin probar como root: reescribir la partida en una carpeta de solo lectura\n");
-    }
-
     // Loads through the program, each compared with the rule book loading the same bytes.
     const std::vector<Carga> cargas = {
         {"de la ventana", "partida.pit", " 8  0  0  0  1  0  1  1  1  12 \r\n"},
