@@ -10,17 +10,26 @@ set -euo pipefail
 aqui=$(cd "$(dirname "$0")" && pwd)
 sitio=$1 artefactos=$2
 saltar() { echo "SALTADA: $*"; exit 77; }
-for p in Xvfb orca openbox dbus-launch unshare script node; do
-  command -v "$p" >/dev/null || saltar "falta $p"
+# What the test command installs and is missing is a failure of its own (4), not a skip.
+falta() { echo "FALTA: $1 (paquete $2)"; exit 4; }
+for p in Xvfb:xvfb xdotool:xdotool orca:orca openbox:openbox dbus-launch:dbus-x11 unshare:util-linux \
+         script:bsdutils node:nodejs; do
+  command -v "${p%%:*}" >/dev/null || falta "${p%%:*}" "${p#*:}"
 done
 lanzador=/usr/libexec/at-spi-bus-launcher
-[ -x "$lanzador" ] || saltar "falta $lanzador"
-[ -x /usr/bin/chromium ] || saltar "falta /usr/bin/chromium"
-[ -d "$aqui/node_modules/playwright-core" ] || saltar "falta node_modules en tests/web (npm ci)"
-[ -f "$sitio/nublerio.wasm" ] || saltar "la página no está compilada en $sitio"
-# A process namespace needs root (or user namespaces), and a system that allows it here.
-unshare --pid --fork --mount-proc true 2>/dev/null ||
-  saltar "no se puede abrir un espacio de procesos propio (unshare --pid) para Orca"
+[ -x "$lanzador" ] || falta "$lanzador" at-spi2-core
+[ -x /usr/lib/speech-dispatcher-modules/sd_generic ] || falta sd_generic speech-dispatcher
+[ -x /usr/bin/chromium ] || falta /usr/bin/chromium chromium
+[ -d "$aqui/node_modules/playwright-core" ] || { echo "FALTA: node_modules en tests/web (npm ci)"; exit 4; }
+[ -f "$sitio/nublerio.wasm" ] || { echo "FALTA: la página compilada en $sitio"; exit 4; }
+# A process namespace needs root (or user namespaces), and a system that allows it here. In
+# a chroot, / is no mount point and the default propagation change fails: left unchanged.
+aislar=(unshare --pid --fork --mount-proc)
+if ! motivo=$("${aislar[@]}" true 2>&1); then
+  aislar=(unshare --propagation unchanged --pid --fork --mount-proc)
+  motivo2=$("${aislar[@]}" true 2>&1) ||
+    saltar "no se puede abrir un espacio de procesos propio para Orca: $motivo / $motivo2"
+fi
 
 trabajo=$(mktemp -d)
 pids=()
@@ -69,7 +78,7 @@ sleep 1
 # process, as it reaps what Orca leaves behind (the speech server it spawns).
 log=$trabajo/orca.log
 : > "$log"
-unshare --pid --fork --mount-proc --kill-child bash -c \
+"${aislar[@]}" --kill-child bash -c \
   "script -qfec \"orca -u '$trabajo/prefs' --debug-file /dev/stdout -e speech -d braille\" '$log'; wait" \
   </dev/null >/dev/null 2>&1 &
 orca_pid=$!
