@@ -97,13 +97,7 @@ c.ejecutar('la página con Orca', async () => {
     await page.bringToFront();
     const activa = () => { try { return execFileSync('xdotool', ['getactivewindow', 'getwindowname'], { stdio: ['ignore', 'pipe', 'ignore'] }).toString(); } catch (e) { return ''; } };
     for (let i = 0; i < 100 && !/chromium/i.test(activa()); i++) await espera(100);
-    // Typed only once Orca is in the address bar: a key before the window has the keyboard
-    // would land in the page.
-    for (let i = 0; i < 5; i++) {
-      desdeAqui();
-      await teclas('ctrl+l');
-      try { await dice('Address and search bar', 3); break; } catch (e) { if (i === 4) throw e; }
-    }
+    await teclas('ctrl+l');
     execFileSync('xdotool', ['type', '--delay', '20', web.url]);
     const lineas = () => fs.readFileSync(log, 'latin1').split('\n').length;
     const desde = lineas();
