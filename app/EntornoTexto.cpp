@@ -17,12 +17,12 @@ std::uint32_t EntornoTexto::sorteo()
     return sorteoDeSegundos(segundosDesdeMedianoche());
 }
 
-std::optional<std::string> EntornoTexto::leerPartida()
+std::optional<std::string> EntornoTexto::leerGuardada()
 {
     return leerFicheroPartida(carpeta_);
 }
 
-ResultadoGuardado EntornoTexto::escribirPartida(std::string_view bytes)
+ResultadoGuardado EntornoTexto::escribirGuardada(std::string_view bytes)
 {
     return guardarFicheroPartida(carpeta_, bytes).paraElReglamento();
 }

@@ -14,8 +14,8 @@ public:
     EntornoTexto(std::filesystem::path carpeta, std::optional<std::uint32_t> semilla);
 
     std::uint32_t sorteo() override;
-    std::optional<std::string> leerPartida() override;
-    ResultadoGuardado escribirPartida(std::string_view bytes) override;
+    std::optional<std::string> leerGuardada() override;
+    ResultadoGuardado escribirGuardada(std::string_view bytes) override;
 
 private:
     std::filesystem::path carpeta_;

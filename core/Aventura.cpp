@@ -459,7 +459,7 @@ Actualizacion Aventura::cerrar(IdVentana v)
 
 void Aventura::guardar(Actualizacion &u)
 {
-    const ResultadoGuardado r = entorno_.escribirPartida(escribirPartida(valoresDe(estado)));
+    const ResultadoGuardado r = entorno_.escribirGuardada(escribirPartida(valoresDe(estado)));
     u.mensajes.push_back({mensajeGuardado(r), Aviso, false});
 }
 
@@ -467,7 +467,7 @@ void Aventura::cargar(Actualizacion &u)
 {
     // Everything is read and checked before anything changes, so a failed load leaves the
     // game, its windows and its clocks exactly as they were.
-    const std::optional<std::string> contenido = entorno_.leerPartida();
+    const std::optional<std::string> contenido = entorno_.leerGuardada();
     const std::optional<ValoresPartida> valores = contenido ? leerPartida(*contenido) : std::nullopt;
     const std::string fondo = valores ? fondoDeSala((*valores)[0]) : std::string();
     if (fondo.empty() || !entorno_.hayFondo(fondo)) {

@@ -40,8 +40,8 @@ public:
     // A fresh 32-bit draw for each random reply.
     virtual std::uint32_t sorteo() = 0;
     // The saved game's bytes; nullopt when there is none or it cannot be read.
-    virtual std::optional<std::string> leerPartida() = 0;
-    virtual ResultadoGuardado escribirPartida(std::string_view bytes) = 0;
+    virtual std::optional<std::string> leerGuardada() = 0;
+    virtual ResultadoGuardado escribirGuardada(std::string_view bytes) = 0;
     // Whether the room picture `fichero` can be shown. A load whose room cannot be shown
     // changes nothing.
     virtual bool hayFondo(std::string_view fichero)

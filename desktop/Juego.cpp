@@ -30,9 +30,9 @@ public:
         return sorteoDeSegundos(juego.plataforma().segundosDesdeMedianoche());
     }
 
-    std::optional<std::string> leerPartida() override { return leerFicheroPartida("."); }
+    std::optional<std::string> leerGuardada() override { return leerFicheroPartida("."); }
 
-    ResultadoGuardado escribirPartida(std::string_view bytes) override
+    ResultadoGuardado escribirGuardada(std::string_view bytes) override
     {
         return guardarFicheroPartida(".", bytes).paraElReglamento();
     }

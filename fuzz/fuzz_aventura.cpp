@@ -41,8 +41,8 @@ class EntornoAlAzar : public Entorno {
 public:
     explicit EntornoAlAzar(FuzzedDataProvider &d) : datos(d) {}
     std::uint32_t sorteo() override { return datos.ConsumeIntegral<std::uint32_t>(); }
-    std::optional<std::string> leerPartida() override { return enDisco; }
-    ResultadoGuardado escribirPartida(std::string_view bytes) override
+    std::optional<std::string> leerGuardada() override { return enDisco; }
+    ResultadoGuardado escribirGuardada(std::string_view bytes) override
     {
         escrito = std::string(bytes);
         ultimo = {datos.ConsumeBool(), true, "partida.pit", "/carpeta/del juego"};

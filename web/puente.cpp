@@ -36,7 +36,7 @@ EM_JS(int, escribirAlmacen, (const char *bytes), {
 class EntornoWeb : public Entorno {
 public:
     std::uint32_t sorteo() override { return sorteoNavegador(); }
-    std::optional<std::string> leerPartida() override
+    std::optional<std::string> leerGuardada() override
     {
         if (importada)
             return std::exchange(importada, std::nullopt);
@@ -47,7 +47,7 @@ public:
         free(t);
         return r;
     }
-    ResultadoGuardado escribirPartida(std::string_view bytes) override
+    ResultadoGuardado escribirGuardada(std::string_view bytes) override
     {
         const bool bien = escribirAlmacen(std::string(bytes).c_str());
         return {bien, true, std::string(NombrePartida), rotulo::AlmacenNavegador};
@@ -134,7 +134,7 @@ public:
         const Actualizacion u = juego_.pulsar(IdVentana::Menu, "CargarPartida");
         entorno_.importada.reset();
         if (u.ventana == IdVentana::Form1)
-            entorno_.escribirPartida(escribirPartida(valoresDe(juego_.estado)));
+            entorno_.escribirGuardada(escribirPartida(valoresDe(juego_.estado)));
         return aObjeto(u);
     }
     std::string exportar() const { return escribirPartida(valoresDe(juego_.estado)); }

@@ -20,8 +20,8 @@
 class EntornoFalso : public Entorno {
 public:
     std::uint32_t sorteo() override { return numero; }
-    std::optional<std::string> leerPartida() override { return partida; }
-    ResultadoGuardado escribirPartida(std::string_view bytes) override
+    std::optional<std::string> leerGuardada() override { return partida; }
+    ResultadoGuardado escribirGuardada(std::string_view bytes) override
     {
         escritos.emplace_back(bytes);
         if (resultado.bien)

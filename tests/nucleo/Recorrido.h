@@ -26,8 +26,8 @@ std::vector<Jugada> leerRecorrido(const std::string &texto, std::string &error);
 class EntornoDePrueba : public Entorno {
 public:
     std::uint32_t sorteo() override { return numero; }
-    std::optional<std::string> leerPartida() override { return partida; }
-    ResultadoGuardado escribirPartida(std::string_view bytes) override
+    std::optional<std::string> leerGuardada() override { return partida; }
+    ResultadoGuardado escribirGuardada(std::string_view bytes) override
     {
         partida = std::string(bytes);
         return {true, true, "partida.pit", "."};

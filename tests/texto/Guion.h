@@ -15,8 +15,8 @@ class EntornoSembrado : public Entorno {
 public:
     explicit EntornoSembrado(std::uint32_t semilla) : generador(semilla) {}
     std::uint32_t sorteo() override { return generador(); }
-    std::optional<std::string> leerPartida() override { return partida; }
-    ResultadoGuardado escribirPartida(std::string_view bytes) override
+    std::optional<std::string> leerGuardada() override { return partida; }
+    ResultadoGuardado escribirGuardada(std::string_view bytes) override
     {
         partida = std::string(bytes);
         return {true, true, "partida.pit", "."};
