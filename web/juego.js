@@ -38,7 +38,7 @@ function boton(texto, alPulsar, nombre) {
   b.type = 'button';
   b.textContent = texto;
   if (nombre) b.dataset.control = nombre;
-  b.addEventListener('click', alPulsar);
+  if (alPulsar) b.addEventListener('click', alPulsar);
   return b;
 }
 
@@ -66,18 +66,33 @@ function mostrarVista(nombre, foco) {
   else retirar();
 }
 
+// What each menu button does, by its name; one handler on the menu reads it.
+let accionesMenu = {};
+
 function pintarMenu() {
   const f = juego.ficha('Menu');
   $('menuTitulo').textContent = f.textos[0];
   const caja = $('menuBotones');
-  // The page comes with the menu already written in; a player who has moved the keyboard
-  // in it keeps their place when the live buttons take over.
-  const enfocado = caja.contains(document.activeElement) ? document.activeElement.dataset.control : null;
-  caja.replaceChildren();
-  for (const b of f.botones) caja.append(boton(b.texto, () => aplicar(juego.pulsar('Menu', b.nombre)), b.nombre));
-  caja.append(boton(rot.exportar, exportar, 'Exportar'));
-  caja.append(boton(rot.importar, () => $('importar').click(), 'Importar'));
-  if (enfocado) caja.querySelector(`button[data-control="${enfocado}"]`)?.focus();
+  const lista = [
+    ...f.botones.map((b) => [b.nombre, b.texto, () => aplicar(juego.pulsar('Menu', b.nombre))]),
+    ['Exportar', rot.exportar, exportar],
+    ['Importar', rot.importar, () => $('importar').click()],
+  ];
+  accionesMenu = Object.fromEntries(lista.map(([nombre, , accion]) => [nombre, accion]));
+  // The page comes with the menu already written in, and a screen reader may be reading it
+  // as the rule book takes over: the same buttons stay, only what differs is changed, so
+  // none is read as a bare button and the keyboard keeps its place.
+  const viejos = [...caja.querySelectorAll('button')];
+  lista.forEach(([nombre, texto], i) => {
+    let b = viejos[i];
+    if (!b || b.dataset.control !== nombre) {
+      b = boton(texto, null, nombre);
+      caja.insertBefore(b, viejos[i] || null);
+      viejos.splice(i, 0, b);
+    }
+    if (b.textContent !== texto) b.textContent = texto;
+  });
+  for (const b of viejos.slice(lista.length)) b.remove();
 }
 
 function pintarCasa() {
@@ -194,10 +209,24 @@ function pintarVentana(nombre, soloPagina) {
 // button focused as it opens would be said alone, for what had the focus before is gone
 // behind the dialog and Orca takes that as nothing new. The keyboard still acts as if the
 // first button had the focus, and it looks so: Space or Enter press it, Tab goes on from it.
-function enfocarDialogo(d) {
+function abrirDialogo(d) {
+  clearTimeout(d.retirada);
+  d.classList.remove('saliendo');
+  d.showModal();
   const primero = d.querySelector('.botones button');
   if (primero) primero.classList.add('predeterminado');
   d.focus();
+}
+
+// A dialog that closes stays on the page out of sight a moment more, as a view does
+// (mostrarVista): the focus it gives back lands while it is still there, so Orca says
+// where the keyboard is now instead of keeping quiet.
+function cerrarDialogo(d) {
+  if (!d.open) return;
+  clearTimeout(d.retirada);
+  d.classList.add('saliendo');
+  d.close();
+  d.retirada = setTimeout(() => d.classList.remove('saliendo'), RETIRADA_MS);
 }
 
 function teclaEnDialogo(e) {
@@ -222,8 +251,7 @@ function abrirVentana(nombre) {
   anunciar('');
   abierta = nombre;
   pintarVentana(nombre, false);
-  d.showModal();
-  enfocarDialogo(d);
+  abrirDialogo(d);
   // The diary's first page is read as the dialog opens; a page turned to later is read
   // whole as it appears, once the dialog is there.
   const hoja = $('ventanaCuerpo').querySelector('.hoja');
@@ -232,7 +260,7 @@ function abrirVentana(nombre) {
 
 function cerrarVentana() {
   abierta = null;
-  if ($('ventana').open) $('ventana').close();
+  cerrarDialogo($('ventana'));
 }
 
 // ---- messages and the end ---------------------------------------------------------------
@@ -252,12 +280,11 @@ function siguienteMensaje() {
   $('avisoTitulo').textContent = m.titulo;
   $('avisoTexto').textContent = m.texto;
   d.dataset.exclamacion = m.exclamacion ? 'si' : 'no';
-  d.showModal();
-  enfocarDialogo(d);
+  abrirDialogo(d);
 }
 
 function cerrarAviso() {
-  if ($('aviso').open) $('aviso').close();
+  cerrarDialogo($('aviso'));
   siguienteMensaje();
 }
 
@@ -405,7 +432,9 @@ const cargando = Nublerio();
 let pulsadoAntes = null;
 $('menuBotones').addEventListener('click', (e) => {
   const b = e.target.closest('button');
-  if (!juego && b) pulsadoAntes = b.dataset.control;
+  if (!b) return;
+  if (!juego) pulsadoAntes = b.dataset.control;
+  else accionesMenu[b.dataset.control]?.();
 });
 
 async function arrancar() {

@@ -1,7 +1,7 @@
 // axe-core on every screen of the page: the menu, the house, each side window, a message
 // box and the last screen, with no violations. Also what a screen reader needs to find:
 // the page's language, the names of the order box and the reply list, the picture's text
-// alternative, and dialogs named and described. Screenshots of the menu, the house and a
+// alternative, and dialogs named, holding the focus, and read from their own text. Screenshots of the menu, the house and a
 // dialog at 360x740, 1280x800 and at device scale 2 go to ARTEFACTOS.
 //   node accesible.js SITIO ARTEFACTOS
 'use strict';
@@ -26,14 +26,21 @@ async function conGuardada(nav, url, guardada, opciones) {
   return page;
 }
 
-const dialogoAbierto = (page) => page.evaluate(() => {
-  const d = document.getElementById('ventana');
-  return d.open && { nombre: d.dataset.ventana, foco: d.contains(document.activeElement),
+// A dialog is read from its contents as it takes the focus: named by its title, its text
+// (the picture's words among it, as text) in its body, and no description on top, which
+// would be read a second time.
+const dialogoAbierto = (page, id = 'ventana') => page.evaluate((id) => {
+  const d = document.getElementById(id);
+  if (!d.open) return false;
+  const f = d.dataset.ventana && window.nublerio.juego().ficha(d.dataset.ventana);
+  const texto = [...d.querySelectorAll('p')].map((p) => p.textContent).join(' ').trim();
+  return { nombre: d.dataset.ventana || id, foco: document.activeElement === d,
     etiqueta: document.getElementById(d.getAttribute('aria-labelledby')).textContent,
-    // Its text, and the text alternative of its picture.
-    descripcion: [...document.getElementById(d.getAttribute('aria-describedby')).querySelectorAll('p, img')]
-      .map((e) => e.alt || e.textContent).join(' ').trim() };
-});
+    descripcion: texto, describe: d.hasAttribute('aria-describedby') || d.getAttribute('role') === 'alertdialog',
+    dibujo: !f || !f.descripcion || texto.includes(f.descripcion) };
+}, id);
+const dialogoBien = (d, nombre) => c.assert.ok(d && d.nombre === nombre && d.foco && d.etiqueta && d.descripcion &&
+  !d.describe && d.dibujo, `${nombre}: ${JSON.stringify(d)}`);
 
 c.ejecutar('accesibilidad de la página', async () => {
   const web = await c.servir(sitio);
@@ -77,8 +84,7 @@ c.ejecutar('accesibilidad de la página', async () => {
   for (const [boton, nombre] of [['VerIntro', 'Intro'], ['Autor', 'Acercade'], ['Ayuda', 'PutaAyuda']]) {
     await c.pulsar(page, 'Form1', 'Command1');
     await c.pulsar(page, 'Menu', boton);
-    const d = await dialogoAbierto(page);
-    c.assert.ok(d && d.nombre === nombre && d.foco && d.etiqueta && d.descripcion, `${nombre}: ${JSON.stringify(d)}`);
+    dialogoBien(await dialogoAbierto(page), nombre);
     await auditar(page, nombre, fallos);
     await page.keyboard.press('Escape');
     await c.pulsar(page, 'Menu', 'Command1');
@@ -86,6 +92,7 @@ c.ejecutar('accesibilidad de la página', async () => {
   // A message box.
   await c.pulsar(page, 'Form1', 'Command1');
   await c.pulsar(page, 'Menu', 'GuardarPartida');
+  dialogoBien(await dialogoAbierto(page, 'aviso'), 'aviso');
   await auditar(page, 'mensaje', fallos);
   await c.cerrarAvisos(page);
   await page.context().close();
@@ -99,12 +106,11 @@ c.ejecutar('accesibilidad de la página', async () => {
   for (const [guardada, o, nombre] of lados) {
     page = await conGuardada(nav, web.url, guardada);
     await c.orden(page, o);
-    const d = await dialogoAbierto(page);
-    c.assert.ok(d && d.nombre === nombre && d.foco && d.etiqueta && d.descripcion, `${nombre}: ${JSON.stringify(d)}`);
+    dialogoBien(await dialogoAbierto(page), nombre);
     await auditar(page, nombre, fallos);
     if (nombre === 'CajaFuerte') {
       for (const b of ['Antorcha', 'Sonrisa', 'DosLineas', 'Irreconocible', 'Huella']) await c.pulsar(page, 'CajaFuerte', b);
-      c.assert.strictEqual((await dialogoAbierto(page)).nombre, 'Final');
+      dialogoBien(await dialogoAbierto(page), 'Final');
       await auditar(page, 'Final', fallos);
       await c.pulsar(page, 'Final', 'Command1');
       await auditar(page, 'despedida', fallos);

@@ -77,10 +77,18 @@ const respuestas = (page) => page.$$eval('#respuestas li', (lis) => lis.map((l) 
 const anuncio = (page) => page.$$eval('#anuncio [aria-live]', (rs) => rs.map((r) => r.textContent).filter(Boolean).join(' | '));
 const foco = (page) => page.evaluate(() => document.activeElement && (document.activeElement.id || document.activeElement.dataset.control || document.activeElement.tagName));
 
-// The focus a moment after a dialog opens: the dialog has it first, then its first button.
+// Where the keys act once a dialog is open: the dialog itself holds the focus (so a screen
+// reader reads it whole), and its first button, ringed, is what Space and Enter press. Any
+// other focus is returned as it is.
 async function focoEn(page, id) {
   try {
-    await page.waitForFunction((id) => { const el = document.activeElement; return el && (el.id === id || el.dataset.control === id); }, id, { timeout: 3000 });
+    await page.waitForFunction((id) => {
+      const el = document.activeElement;
+      if (!el || el.tagName !== 'DIALOG' || !el.open) return false;
+      const primero = el.querySelector('.botones button');
+      return primero && (primero.id === id || primero.dataset.control === id) &&
+        getComputedStyle(primero).outlineStyle !== 'none';
+    }, id, { timeout: 3000 });
     return id;
   } catch (e) {
     return foco(page);

@@ -1,6 +1,6 @@
 // The diary, the creature and the safe with the keyboard alone: each dialog takes the
-// focus, Tab moves through its buttons, and closing it puts the focus back in the order
-// box. Also Up and Down in the order box, and Escape there.
+// focus itself, Space and Enter press its first button, Tab moves on from there through
+// its buttons, and closing it puts the focus back in the order box. Also Up and Down in the order box, and Escape there.
 //   node teclado.js SITIO
 'use strict';
 const c = require('./comun');
@@ -34,8 +34,9 @@ c.ejecutar('diálogos con el teclado', async () => {
   let page = await desde(nav, web.url, '7 0 0 0 0 0 1 1 1 0');
   await escribir(page, 'leer diario');
   c.assert.strictEqual(await dialogo(page), 'LibroAbierto');
-  c.assert.strictEqual(await c.focoEn(page, 'Command1'), 'Command1', 'el diario abre con el foco en su primer botón');
+  c.assert.strictEqual(await c.focoEn(page, 'Command1'), 'Command1', 'el diario abre con el teclado en su primer botón');
   c.assert.match(await textoDialogo(page), /3 Enero de 1\.891/);
+  // Tab from the dialog goes on from its first button.
   await teclas(page, 'Tab', 'Enter');  // Siguiente página
   c.assert.match(await textoDialogo(page), /5 Enero de 1\.891/);
   c.assert.strictEqual(await c.foco(page), 'Command2', 'el foco sigue en el botón de la página');
@@ -46,13 +47,16 @@ c.ejecutar('diálogos con el teclado', async () => {
   await teclas(page, 'Enter');
   c.assert.strictEqual(await dialogo(page), '');
   c.assert.strictEqual(await c.foco(page), 'orden', 'tras el diario, el foco vuelve a la caja de órdenes');
-  // Escape is the diary's close box: back to the house too.
-  await escribir(page, 'leer diario');
-  await c.focoEn(page, 'Command1');
-  await teclas(page, 'Escape');
-  c.assert.strictEqual(await dialogo(page), '');
-  c.assert.strictEqual(await c.foco(page), 'orden');
-  c.assert.strictEqual(await c.ventana(page), 'Form1');
+  // Space on the dialog presses its first button; Escape is its close box: back to the
+  // house either way.
+  for (const tecla of ['Space', 'Escape']) {
+    await escribir(page, 'leer diario');
+    c.assert.strictEqual(await c.focoEn(page, 'Command1'), 'Command1');
+    await teclas(page, tecla);
+    c.assert.strictEqual(await dialogo(page), '', tecla);
+    c.assert.strictEqual(await c.foco(page), 'orden', tecla);
+    c.assert.strictEqual(await c.ventana(page), 'Form1', tecla);
+  }
 
   // The creature, from the bathroom: its tab order reaches "Intentar pegarle" last.
   await escribir(page, 'puerta');
