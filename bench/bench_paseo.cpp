@@ -74,7 +74,7 @@ Form1 &ventanaEn(int sala)
 void cuotaDeCpu(benchmark::State &estado)
 {
     estado.counters["cpu_share_percent"] = benchmark::Counter(
-        PeriodoPasoMs / 1000.0 / 100.0,
+        PeriodoRelojMs / 1000.0 / 100.0,
         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 

@@ -58,6 +58,9 @@ Actualizacion Aventura::iniciar()
 Actualizacion Aventura::orden(std::string_view texto)
 {
     Actualizacion u;
+    // Orders are typed in the house; no other window has an order box.
+    if (ventana_ != IdVentana::Form1)
+        return u;
     const std::int16_t sala = estado.pantalla;
     // Testing a pattern changes nothing, so the typed order is normalised once.
     const std::string normalizada = texto.empty() ? std::string() : normalizarOrden(texto);
@@ -239,6 +242,45 @@ Actualizacion Aventura::tic(Reloj reloj)
         u.figuras = true;
     }
     return u;
+}
+
+Actualizacion Aventura::avanzar(double ms)
+{
+    Actualizacion u;
+    if (!enMarcha()) {
+        restoMs_ = 0;
+        return u;
+    }
+    if (!(ms > 0))
+        return u;
+    constexpr double UnDiaMs = 24.0 * 3600 * 1000;
+    const double total = std::min(ms + restoMs_, UnDiaMs);
+    const double tics = std::floor(total / PeriodoRelojMs);
+    restoMs_ = total - tics * PeriodoRelojMs;
+    for (long i = 0; i < long(tics); ++i)
+        for (const Reloj r : {Reloj::Timer1, Reloj::Timer2})
+            if (activo(r))
+                u.anadir(tic(r));
+    return u;
+}
+
+void Actualizacion::anadir(const Actualizacion &d)
+{
+    if (d.limpiar) {
+        limpiar = true;
+        lineas.clear();
+    }
+    lineas.insert(lineas.end(), d.lineas.begin(), d.lineas.end());
+    if (!d.fondo.empty())
+        fondo = d.fondo;
+    anunciarSala = anunciarSala || d.anunciarSala;
+    figuras = figuras || d.figuras;
+    if (d.ventana)
+        ventana = d.ventana;
+    pagina = pagina || d.pagina;
+    mensajes.insert(mensajes.end(), d.mensajes.begin(), d.mensajes.end());
+    if (d.fin)
+        fin = d.fin;
 }
 
 int Aventura::left(Imagen i) const { return left_[enemigo(i)]; }

@@ -68,6 +68,8 @@ struct Actualizacion {
         return !limpiar && lineas.empty() && fondo.empty() && !anunciarSala && !figuras && !ventana &&
                !pagina && mensajes.empty() && !fin;
     }
+    // What `despues` changed, on top of this: one update for two events in a row.
+    void anadir(const Actualizacion &despues);
 };
 
 // An icon or enemy of the game window, the room it belongs to and the name it goes by.
@@ -89,7 +91,8 @@ public:
 
     // Program start: the game window loads hidden, the main menu shows, room 1.
     Actualizacion iniciar();
-    // Enter in the order box, with what it holds.
+    // Enter in the order box, with what it holds. Outside the house there is no order
+    // box: nothing happens.
     Actualizacion orden(std::string_view texto);
     // Escape in the order box.
     Actualizacion escape();
@@ -100,6 +103,12 @@ public:
     Actualizacion cerrar(IdVentana ventana);
     // One tick of an enemy's clock.
     Actualizacion tic(Reloj reloj);
+    // Time passed: every running clock ticks once each PeriodoRelojMs. What is left of a
+    // period counts towards the next call; a clock starts counting when it is switched on.
+    // At most a day of ticks, so a clock that jumped does not keep a front end busy.
+    Actualizacion avanzar(double ms);
+    // Whether any clock runs, so a front end knows when to call avanzar().
+    bool enMarcha() const { return activos_[0] || activos_[1]; }
 
     // The state, which the saved game holds. Front ends read it; tests may set it.
     EstadoJuego estado;
@@ -176,6 +185,7 @@ private:
     bool siguiente_ = true;   // "Siguiente página" shown
     bool anterior_ = false;   // "Anterior página" shown
     int bien_ = 0;
+    double restoMs_ = 0;  // part of a clock period not yet ticked
 };
 
 // The message texts of the saved game, for front ends that report on their own.

@@ -16,6 +16,8 @@ extern const Paseo paseoZombi;
 extern const Paseo paseoFantasma;
 
 constexpr int PasoTwips = 50;
+// An enemy's clock ticks every 50 ms: the walk was laid out for "as fast as the timer goes".
+constexpr int PeriodoRelojMs = 50;
 
 enum class Mirada { SinCambio, Izquierda, Derecha };
 

@@ -251,7 +251,7 @@ Form1::Form1(Juego &j) : Ventana(j, IdVentana::Form1, 9630, 7800)
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
     for (QTimer *t : {Timer1, Timer2}) {
-        t->setInterval(PeriodoPasoMs);
+        t->setInterval(PeriodoRelojMs);
         t->setTimerType(Qt::PreciseTimer);
     }
     connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);

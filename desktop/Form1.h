@@ -96,10 +96,6 @@ protected:
     void mouseMoveEvent(QMouseEvent *evento) override;
 };
 
-// The period of the enemy timers. The walk was laid out for "as fast as the timer goes";
-// a steady 50 ms gives a zombie cycle of two seconds, which reads as walking.
-constexpr int PeriodoPasoMs = 50;
-
 class Form1 : public Ventana {
     Q_OBJECT
 public:

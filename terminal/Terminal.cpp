@@ -4,7 +4,6 @@
 #include "core/Texto.h"
 #include "terminal/Entrada.h"
 
-#include <cmath>
 
 namespace {
 
@@ -134,22 +133,7 @@ Salida Terminal::salir()
 
 void Terminal::pasarTiempo(double segundos)
 {
-    const bool alguno = juego_.activo(Reloj::Timer1) || juego_.activo(Reloj::Timer2);
-    if (!alguno || !(segundos > 0)) {
-        // A clock starts counting when it is switched on, not before.
-        if (!alguno)
-            restoTic_ = 0;
-        return;
-    }
-    // A day of ticks at most: the walk repeats long before, and a clock that jumped must not
-    // keep the program busy.
-    const double tics = std::min(segundos * TicsPorSegundo + restoTic_, 24.0 * 3600 * TicsPorSegundo);
-    const double enteros = std::floor(tics);
-    restoTic_ = tics - enteros;
-    for (long i = 0; i < long(enteros); ++i)
-        for (const Reloj r : {Reloj::Timer1, Reloj::Timer2})
-            if (juego_.activo(r))
-                juego_.tic(r);
+    juego_.avanzar(segundos * 1000);
 }
 
 void Terminal::mostrar(const Actualizacion &u, std::string &out) const

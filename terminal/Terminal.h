@@ -9,9 +9,6 @@
 #include <string>
 #include <string_view>
 
-// The window clocks of the enemies tick every 50 ms.
-inline constexpr int TicsPorSegundo = 20;
-
 struct Salida {
     std::string texto;       // to print as it is, each line ending in '\n'
     std::optional<int> fin;  // the program ends now with this status
@@ -30,7 +27,7 @@ public:
     // Ctrl-D or Ctrl-C: leave as Esc does in the order box.
     Salida salir();
     // Time passed since the last event: the walking enemy's clock ticks on. Nothing is
-    // printed for a step; a part of a tick is kept for the next call.
+    // printed for a step.
     void pasarTiempo(double segundos);
 
     const Aventura &juego() const { return juego_; }
@@ -46,7 +43,6 @@ private:
 
     Aventura juego_;
     bool colores_;
-    double restoTic_ = 0;
 };
 
 // The state a front end can see, on one line: window, room, flags, diary page, safe,

@@ -148,6 +148,24 @@ TEST(CambioDeVentana, un_boton_que_no_esta_en_pantalla_no_hace_nada)
     }
 }
 
+// An order comes only from the house's order box: with another window on screen, the rule
+// book takes none, whoever sends it.
+TEST(CambioDeVentana, fuera_de_la_casa_no_hay_ordenes)
+{
+    for (const IdVentana v : {IdVentana::Menu, IdVentana::LibroAbierto, IdVentana::Bicharraco,
+                              IdVentana::CajaFuerte, IdVentana::PutaAyuda, IdVentana::Final}) {
+        Juego j;
+        abrir(j, v);
+        const EstadoJuego antes = j.juego.estado;
+        const std::vector<std::string> lista = j.juego.lista();
+        EXPECT_TRUE(j.juego.orden("pasillo").vacia()) << fichaVentana(v).nombre;
+        EXPECT_TRUE(j.juego.orden("salir").vacia()) << fichaVentana(v).nombre;
+        EXPECT_EQ(j.juego.ventana(), v);
+        EXPECT_EQ(j.juego.estado, antes);
+        EXPECT_EQ(j.juego.lista(), lista);
+    }
+}
+
 TEST(CambioDeVentana, ayuda_desde_el_juego_vuelve_al_menu_no_al_juego)
 {
     Juego j;

@@ -3,6 +3,8 @@
 #include "core/Paseo.h"
 #include "core/Zonas.h"
 
+#include <limits>
+
 namespace {
 
 struct ZonaEscrita {
@@ -196,6 +198,68 @@ TEST(Paseos, salir_y_volver_sigue_donde_se_quedo)
     EXPECT_TRUE(j.juego.activo(Reloj::Timer1));
     EXPECT_EQ(j.juego.left(Imagen::Zombi1), 7080 - 5 * PasoTwips);
     EXPECT_EQ(j.juego.estado.pasos, 5);
+}
+
+// Time in any slices walks as the same ticks one at a time: a part of a period waits for
+// the next slice, a still room forgets it, and a jump of days is a day of ticks.
+TEST(Paseos, avanzar_da_los_tics_del_tiempo_pasado)
+{
+    struct Caso {
+        const char *nombre;
+        std::vector<double> tramosMs;
+        int tics;
+    };
+    const Caso casos[] = {
+        {"un periodo", {PeriodoRelojMs}, 1},
+        {"casi un periodo", {PeriodoRelojMs - 0.001}, 0},
+        {"dos mitades", {PeriodoRelojMs / 2.0, PeriodoRelojMs / 2.0}, 1},
+        {"un segundo en trozos raros", {333, 333, 334}, 20},
+        {"tiempo hacia atrás o nada", {-500, 0}, 0},
+        {"no es un número", {std::numeric_limits<double>::quiet_NaN()}, 0},
+    };
+    for (const Caso &c : casos) {
+        Juego avanza, tic;
+        avanza.cargar(2);
+        tic.cargar(2);
+        bool figuras = false;
+        for (const double ms : c.tramosMs)
+            figuras = avanza.juego.avanzar(ms).figuras || figuras;
+        for (int i = 0; i < c.tics; ++i)
+            tic.juego.tic(Reloj::Timer1);
+        EXPECT_EQ(avanza.juego.estado.pasos, tic.juego.estado.pasos) << c.nombre;
+        EXPECT_EQ(avanza.juego.left(Imagen::Zombi1), tic.juego.left(Imagen::Zombi1)) << c.nombre;
+        EXPECT_EQ(figuras, c.tics > 0) << c.nombre;
+    }
+
+    // Without a clock running nothing moves, and the part of a period is dropped.
+    Juego j;
+    j.cargar(2);
+    j.juego.avanzar(PeriodoRelojMs - 1);
+    j.orden("puerta izquierda");
+    EXPECT_FALSE(j.juego.enMarcha());
+    EXPECT_TRUE(j.juego.avanzar(10'000).vacia());
+    j.orden("puerta");
+    j.juego.avanzar(1);
+    EXPECT_EQ(j.juego.estado.pasos, 0);
+
+    // A clock set back by days: one day of ticks, and the game still answers.
+    Juego lejos;
+    lejos.cargar(5, "Diente brebaje");
+    lejos.juego.avanzar(1e300);
+    EXPECT_TRUE(lejos.juego.activo(Reloj::Timer2));
+    EXPECT_EQ(lejos.orden("mirar").lineas.empty(), false);
+}
+
+// The ghost dies between two ticks of one slice: its clock stops and nothing moves after.
+TEST(Paseos, avanzar_para_el_reloj_de_un_muerto)
+{
+    Juego j;
+    j.cargar(5, "Diente brebaje");
+    j.orden("brebaje fantasma");
+    const int left = j.juego.left(Imagen::Zombi2);
+    j.juego.avanzar(10 * PeriodoRelojMs);
+    EXPECT_FALSE(j.juego.enMarcha());
+    EXPECT_EQ(j.juego.left(Imagen::Zombi2), left);
 }
 
 }  // namespace
