@@ -1,6 +1,7 @@
 #include "core/Aventura.h"
 
 #include "core/Partida.h"
+#include "core/Rotulos.h"
 #include "core/Texto.h"
 #include "core/Zonas.h"
 
@@ -10,7 +11,6 @@
 namespace {
 
 constexpr const char *Adios = "¡Gracias por jugar!, y vuelva pronto";
-constexpr const char *Aviso = "Aviso";
 
 const Paseo &paseoDe(Imagen enemigo)
 {
@@ -502,7 +502,7 @@ Actualizacion Aventura::cerrar(IdVentana v)
 void Aventura::guardar(Actualizacion &u)
 {
     const ResultadoGuardado r = entorno_.escribirGuardada(escribirPartida(valoresDe(estado)));
-    u.mensajes.push_back({mensajeGuardado(r), Aviso, false});
+    u.mensajes.push_back({mensajeGuardado(r), rotulo::Aviso, false});
 }
 
 void Aventura::cargar(Actualizacion &u)
@@ -513,7 +513,7 @@ void Aventura::cargar(Actualizacion &u)
     const std::optional<ValoresPartida> valores = contenido ? leerPartida(*contenido) : std::nullopt;
     const std::string fondo = valores ? fondoDeSala((*valores)[0]) : std::string();
     if (fondo.empty() || !entorno_.hayFondo(fondo)) {
-        u.mensajes.push_back({MensajeNoSeCarga, Aviso, false});
+        u.mensajes.push_back({MensajeNoSeCarga, rotulo::Aviso, false});
         return;
     }
     ponerValores(estado, *valores);

@@ -222,3 +222,18 @@ std::optional<IdVentana> ventanaPorNombre(std::string_view nombre)
             return id;
     return std::nullopt;
 }
+
+const std::vector<GrupoMenu> &gruposDelMenu()
+{
+    static const std::vector<GrupoMenu> grupos = {
+        {"Juego", "Juego", 'J', {"Ayuda", "salirda"}},
+        {"Info", "Información", 'I', {"VerIntro", "Autor"}},
+        {"Partida", "Partida", 'P', {"CargarPartida", "GuardarPartida"}},
+    };
+    return grupos;
+}
+
+std::string rotuloPagina(int pagina)
+{
+    return "Página " + std::to_string(pagina) + " de " + std::to_string(PaginasDiario);
+}

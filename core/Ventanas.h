@@ -2,6 +2,7 @@
 // The windows of the game as data: each one's name, title, texts and buttons in tab order,
 // and what the diary, the creature and the safe hold. Every front end shows them from here.
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -31,6 +32,16 @@ struct FichaVentana {
 const FichaVentana &fichaVentana(IdVentana id);
 std::optional<IdVentana> ventanaPorNombre(std::string_view nombre);
 
+// The main menu's bar: each menu with its name, caption and keyboard letter (the first one
+// in the caption), and its items, which are buttons of the main menu, in order.
+struct GrupoMenu {
+    const char *nombre;
+    const char *texto;
+    char letra;
+    std::vector<const char *> elementos;
+};
+const std::vector<GrupoMenu> &gruposDelMenu();
+
 // The diary. What a page does to the page buttons before its text is written: these changes
 // are the only bounds of the book, the buttons never test the page number themselves.
 enum class CambioBoton { Ninguno, OcultarAnterior, MostrarAnterior, MostrarSiguiente, OcultarSiguiente };
@@ -43,6 +54,8 @@ struct Pagina {
 
 inline constexpr int PaginasDiario = 7;
 const Pagina &paginaDiario(int pagina);  // 1 to 7
+// Which page is open, as a screen reader says it on a turn: "Página 3 de 7".
+std::string rotuloPagina(int pagina);
 
 // The creature: the question, then its five answers.
 struct Eleccion {

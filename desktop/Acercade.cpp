@@ -1,5 +1,7 @@
 #include "desktop/Acercade.h"
 
+#include "core/Rotulos.h"
+
 #include "desktop/Fuentes.h"
 #include "desktop/Imagenes.h"
 #include "desktop/Juego.h"
@@ -17,7 +19,7 @@ Acercade::Acercade(Juego &j) : Ventana(j, IdVentana::Acercade, 5475, 5610)
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setAccessibleName(QStringLiteral("Créditos"));
+    Image1->setAccessibleName(qs(rotulo::Creditos));
     const QPixmap creditos = imagenInterna(QStringLiteral("acercade.jpg"), devicePixelRatioF());
     Image1->setPixmap(creditos);
     // An image box is as large as its picture.

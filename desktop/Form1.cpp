@@ -1,8 +1,7 @@
 #include "desktop/Form1.h"
 
-#include "core/Rotulos.h"
-
 #include "desktop/Anunciador.h"
+#include "core/Rotulos.h"
 #include "core/Texto.h"
 #include "desktop/Fuentes.h"
 #include "desktop/Imagenes.h"
@@ -364,7 +363,7 @@ bool Form1::CambiarFondo(const QString &fichero)
         QPixmap vacio(TamFondo);
         vacio.fill(QColor(0x2b, 0x24, 0x1e));
         Image1->ponerImagen(vacio);
-        juego.plataforma().mensaje(img.error, QStringLiteral("Aviso"), Plataforma::Icono::Ninguno);
+        juego.plataforma().mensaje(img.error, qs(rotulo::Aviso), Plataforma::Icono::Ninguno);
         return false;
     }
     Image1->ponerImagen(img.pixmap);
@@ -457,6 +456,6 @@ QPixmap Form1::sprite(const char *fichero)
     // Stored before the message: ticks go on while the box is open and must not ask again.
     sprites_.insert(nombre, img.pixmap);
     if (img.pixmap.isNull())
-        juego.plataforma().mensaje(img.error, QStringLiteral("Aviso"), Plataforma::Icono::Ninguno);
+        juego.plataforma().mensaje(img.error, qs(rotulo::Aviso), Plataforma::Icono::Ninguno);
     return img.pixmap;
 }

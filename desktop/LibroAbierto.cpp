@@ -1,5 +1,7 @@
 #include "desktop/LibroAbierto.h"
 
+#include "core/Rotulos.h"
+
 #include "desktop/Anunciador.h"
 #include "desktop/Form1.h"
 #include "desktop/Fuentes.h"
@@ -70,7 +72,7 @@ LibroAbierto::LibroAbierto(Juego &j) : Ventana(j, IdVentana::LibroAbierto, 4365,
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setAccessibleName(QStringLiteral("Diario abierto"));
+    Image1->setAccessibleName(qs(rotulo::DiarioAbierto));
     Image1->setPixmap(imagenInterna(QStringLiteral("libro_abierto.jpg"), devicePixelRatioF()));
     Image1->move(px(-120), 0);
     Image1->resize(Image1->pixmap().deviceIndependentSize().toSize());
@@ -169,5 +171,5 @@ void LibroAbierto::anunciarPagina()
 {
     // Opening the window reads its page. A turned page is read by Orca as the context of
     // this notice, which belongs to the diary: the notice itself only says which page.
-    anunciador->anunciar(QStringLiteral("Página %1 de 7").arg(juego.aventura().pagina()));
+    anunciador->anunciar(qs(rotuloPagina(juego.aventura().pagina())));
 }

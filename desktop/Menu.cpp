@@ -6,6 +6,7 @@
 #include "desktop/Twips.h"
 
 #include <QAction>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,15 +54,27 @@ Menu::Menu(Juego &j) : Ventana(j, IdVentana::Menu, 2820, 2250)
     barra->setNativeMenuBar(false);
     // Each menu and item has its letter for Alt and the keyboard (not underlined: see
     // EstiloDelJuego).
-    menuJuego = menuDe(barra, "Juego", QStringLiteral("&Juego"));
-    Ayuda = elemento(menuJuego, "Ayuda");
-    salirda = elemento(menuJuego, "salirda");
-    menuInfo = menuDe(barra, "Info", QStringLiteral("&Información"));
-    VerIntro = elemento(menuInfo, "VerIntro");
-    Autor = elemento(menuInfo, "Autor");
-    menuPartida = menuDe(barra, "Partida", QStringLiteral("&Partida"));
-    CargarPartida = elemento(menuPartida, "CargarPartida");
-    GuardarPartida = elemento(menuPartida, "GuardarPartida");
+    QHash<QString, QAction *> elementos;
+    QHash<QString, QMenu *> menus;
+    for (const GrupoMenu &g : gruposDelMenu()) {
+        QString texto = qs(g.texto);
+        const qsizetype letra = texto.indexOf(QLatin1Char(g.letra));
+        if (letra >= 0)
+            texto.insert(letra, QLatin1Char('&'));
+        QMenu *m = menuDe(barra, g.nombre, texto);
+        menus.insert(QString::fromLatin1(g.nombre), m);
+        for (const char *e : g.elementos)
+            elementos.insert(QString::fromLatin1(e), elemento(m, e));
+    }
+    menuJuego = menus.value(QStringLiteral("Juego"));
+    menuInfo = menus.value(QStringLiteral("Info"));
+    menuPartida = menus.value(QStringLiteral("Partida"));
+    Ayuda = elementos.value(QStringLiteral("Ayuda"));
+    salirda = elementos.value(QStringLiteral("salirda"));
+    VerIntro = elementos.value(QStringLiteral("VerIntro"));
+    Autor = elementos.value(QStringLiteral("Autor"));
+    CargarPartida = elementos.value(QStringLiteral("CargarPartida"));
+    GuardarPartida = elementos.value(QStringLiteral("GuardarPartida"));
     // F10 opens the menu bar, as in other desktop programs; plain Alt already does.
     auto *f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
     f10->setObjectName(QStringLiteral("F10"));

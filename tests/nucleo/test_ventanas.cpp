@@ -166,6 +166,26 @@ TEST(CambioDeVentana, fuera_de_la_casa_no_hay_ordenes)
     }
 }
 
+// The menu bar holds every item of the main menu once, under menus whose letters, as the
+// items', are in their captions and tell them apart.
+TEST(CambioDeVentana, la_barra_del_menu_principal)
+{
+    std::vector<std::string> enLaBarra, letras;
+    for (const GrupoMenu &g : gruposDelMenu()) {
+        ASSERT_NE(std::string_view(g.texto).find(g.letra), std::string_view::npos) << g.texto;
+        letras.emplace_back(1, char(std::tolower(static_cast<unsigned char>(g.letra))));
+        enLaBarra.insert(enLaBarra.end(), g.elementos.begin(), g.elementos.end());
+    }
+    std::vector<std::string> items;
+    for (const Control &c : fichaVentana(IdVentana::Menu).botones)
+        if (c.letra)
+            items.emplace_back(c.nombre);
+    EXPECT_EQ(enLaBarra, items);
+    std::sort(letras.begin(), letras.end());
+    EXPECT_EQ(std::adjacent_find(letras.begin(), letras.end()), letras.end());
+    EXPECT_EQ(rotuloPagina(3), "Página 3 de 7");
+}
+
 TEST(CambioDeVentana, ayuda_desde_el_juego_vuelve_al_menu_no_al_juego)
 {
     Juego j;
