@@ -5,31 +5,40 @@
 #   orca.sh RUN_DIR ARTEFACTOS
 # What Orca said is left in ARTEFACTOS/habla.txt, its whole log in ARTEFACTOS/orca.log.
 set -euo pipefail
+aqui=$(cd "$(dirname "$0")" && pwd)
 run_dir=$1 artefactos=$2
-for p in Xvfb xdotool orca openbox dbus-launch script; do
-  command -v "$p" >/dev/null || { echo "falta $p"; exit 77; }
+# What the test command installs and is missing is a failure of its own (4), not a skip.
+falta() { echo "FALTA: $1 (paquete $2)"; exit 4; }
+for p in Xvfb:xvfb xdotool:xdotool orca:orca openbox:openbox dbus-launch:dbus-x11 script:bsdutils \
+         unshare:util-linux; do
+  command -v "${p%%:*}" >/dev/null || falta "${p%%:*}" "${p#*:}"
 done
 lanzador=/usr/libexec/at-spi-bus-launcher
-[ -x "$lanzador" ] || { echo "falta $lanzador"; exit 77; }
+[ -x "$lanzador" ] || falta "$lanzador" at-spi2-core
+[ -x /usr/lib/speech-dispatcher-modules/sd_generic ] || falta sd_generic speech-dispatcher
 
 # Orca kills every other Orca of its user that it can see (with --replace) or refuses to
 # start beside one, and a blind player running this suite has one. So the whole run lives
 # in a PID namespace of its own with its own /proc: Orca sees only what this script
 # started, and when the script (the namespace's first process) ends, all of it ends too.
 # As root that needs nothing more; otherwise a user namespace, if the system allows one.
+# In a chroot, / is no mount point and the default propagation change fails: then it is
+# left unchanged.
 if [ $$ -ne 1 ]; then
-  command -v unshare >/dev/null || { echo "falta unshare"; exit 77; }
-  aislar=(unshare --pid --fork --mount-proc --kill-child)
-  [ "$(id -u)" -eq 0 ] || aislar=(unshare --user --map-root-user --pid --fork --mount-proc --kill-child)
-  if ! "${aislar[@]}" true 2>/dev/null; then
-    echo "se salta: sin ser root ni poder crear un espacio de nombres de usuario, el Orca de la"
-    echo "prueba vería el lector de pantalla del usuario (y no arrancaría a su lado)"
-    exit 77
+  aislar=(--pid --fork --mount-proc --kill-child)
+  [ "$(id -u)" -eq 0 ] || aislar=(--user --map-root-user "${aislar[@]}")
+  if ! motivo=$(unshare "${aislar[@]}" true 2>&1); then
+    aislar=(--propagation unchanged "${aislar[@]}")
+    if ! motivo2=$(unshare "${aislar[@]}" true 2>&1); then
+      echo "SALTADA: no se puede abrir un espacio de procesos propio para Orca (el de la prueba"
+      echo "vería el lector de pantalla del usuario): $motivo / $motivo2"
+      exit 77
+    fi
   fi
-  exec "${aislar[@]}" bash "$0" "$@"
+  exec unshare "${aislar[@]}" bash "$0" "$@"
 fi
 
-source "$(dirname "$0")/pantalla.sh"
+source "$aqui/pantalla.sh"
 # Accessibility switches on because a screen reader asks for it, as on a desktop; nothing
 # may reach the user's own buses.
 unset QT_SCALE_FACTOR QT_LINUX_ACCESSIBILITY_ALWAYS_ON DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
@@ -39,6 +48,8 @@ mkdir -p "$artefactos"
 export HOME=$trabajo/casa XDG_CONFIG_HOME=$trabajo/casa/.config \
        XDG_DATA_HOME=$trabajo/casa/.local/share XDG_CACHE_HOME=$trabajo/casa/.cache
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$trabajo/juego" "$trabajo/prefs"
+source "$aqui/../voz_muda.sh"
+voz_muda "$trabajo"
 log=$artefactos/orca.log
 : > "$log"
 pids=()

@@ -55,7 +55,7 @@ export HOME=$trabajo/casa XDG_RUNTIME_DIR=$trabajo/run XDG_CONFIG_HOME=$trabajo/
 export XDG_DATA_HOME=$trabajo/casa/.local/share XDG_CACHE_HOME=$trabajo/casa/.cache
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$trabajo/prefs"
 chmod 700 "$XDG_RUNTIME_DIR"
-source "$aqui/voz_muda.sh"
+source "$aqui/../voz_muda.sh"
 voz_muda "$trabajo"
 
 # The display, the session bus, the accessibility bus and a window manager.

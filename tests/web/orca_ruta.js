@@ -8,7 +8,7 @@
 'use strict';
 const fs = require('fs');
 const path = require('path');
-const { execFileSync } = require('child_process');
+const { execFileSync, spawn } = require('child_process');
 const c = require('./comun');
 const [sitio, log] = process.argv.slice(2);
 
@@ -58,17 +58,28 @@ c.ejecutar('la página con Orca', async () => {
     translate: { enabled: false }, translate_blocked_languages: ['es'],
     intl: { accept_languages: 'es-ES,es' },
   }));
-  const ctx = await chromium.launchPersistentContext(perfil, {
-    executablePath: c.CHROMIUM, headless: false, viewport: null,
-    args: ['--force-renderer-accessibility', '--no-first-run', '--no-default-browser-check',
-      '--window-position=0,0', '--window-size=1200,860', '--lang=es',
-      '--disable-features=Translate,TranslateUI'],
-  });
+  // The page opened the way a link or a bookmark opens it: the browser started with its
+  // address, so the page, not the address bar, has the keyboard when it comes in. (Keys sent
+  // to the address bar now and then went to the page instead.)
+  const lineas = () => fs.readFileSync(log, 'latin1').split('\n').length;
+  const desde = lineas();
+  // Started here rather than by the driver, which will not start a browser on an address;
+  // the driver joins it through its debugging port.
+  const navegador = spawn(c.CHROMIUM, ['--force-renderer-accessibility', '--no-sandbox', '--no-first-run',
+    '--no-default-browser-check', '--window-position=0,0', '--window-size=1200,860', '--lang=es',
+    '--disable-features=Translate,TranslateUI', '--remote-debugging-port=0', '--remote-debugging-address=127.0.0.1',
+    '--user-data-dir=' + perfil, web.url], { stdio: 'ignore' });
+  const fin = new Promise((ok) => navegador.on('exit', ok));
+  let nav = null;
   try {
-    const page = ctx.pages()[0] || await ctx.newPage();
+    const puerto = path.join(perfil, 'DevToolsActivePort');
+    for (let i = 0; i < 200 && !fs.existsSync(puerto); i++) await espera(100);
+    nav = await chromium.connectOverCDP('http://127.0.0.1:' + fs.readFileSync(puerto, 'utf8').split('\n')[0]);
+    const ctx = nav.contexts()[0];
+    for (let i = 0; i < 100 && !ctx.pages().some((p) => p.url().startsWith(web.url)); i++) await espera(100);
+    const page = ctx.pages().find((p) => p.url().startsWith(web.url));
     const errores = [];
     page.on('pageerror', (e) => errores.push(String(e)));
-    await page.goto(web.url);
     await c.esperarListo(page);
     // A game saved in the diary's room, for "Cargar Partida".
     await page.evaluate(() => localStorage.setItem('nublerio.partida', '7 0 0 0 0 0 1 1 1 0'));
@@ -93,15 +104,6 @@ c.ejecutar('la página con Orca', async () => {
     }
     const aviso = (texto) => ventanaLeida([texto]);
 
-    // The player opens the page as anyone does: the address typed in the browser's bar.
-    await page.bringToFront();
-    const activa = () => { try { return execFileSync('xdotool', ['getactivewindow', 'getwindowname'], { stdio: ['ignore', 'pipe', 'ignore'] }).toString(); } catch (e) { return ''; } };
-    for (let i = 0; i < 100 && !/chromium/i.test(activa()); i++) await espera(100);
-    await teclas('ctrl+l');
-    execFileSync('xdotool', ['type', '--delay', '20', web.url]);
-    const lineas = () => fs.readFileSync(log, 'latin1').split('\n').length;
-    const desde = lineas();
-    await teclas('Return');
     // Orca reads the page through as it loads; the player listens to the end. Every button
     // of the menu is read with its caption: the menu written into the page stays the same
     // buttons when the rule book takes over, so none is read as a bare "push button".
@@ -142,8 +144,10 @@ c.ejecutar('la página con Orca', async () => {
       desdeAqui();
       await teclas('space');
       await ventana(nombre);
-      // Space closes it; the keyboard is back on the button, as Tab from there shows.
+      // Space closes it; Orca says the button the keyboard is back on.
+      desdeAqui();
       await teclas('space');
+      await dice(`${boton} push button`);
     }
 
     // "Cargar Partida": the order box, at once ready for letters, in the saved room.
@@ -201,7 +205,8 @@ c.ejecutar('la página con Orca', async () => {
     await teclas('space');
     await dice('¡¡Toma puñetazo bicho feo!!');
 
-    // Saving, from the menu: "Partida guardada" said once, then back on the same button.
+    // Saving, from the menu: "Partida guardada" said once, then back on the same button,
+    // said.
     desdeAqui();
     await teclas('Tab');
     await dice('Menu push button');
@@ -214,7 +219,9 @@ c.ejecutar('la página con Orca', async () => {
     desdeAqui();
     await teclas('space');
     await aviso('Partida guardada');
+    desdeAqui();
     await teclas('space');
+    await dice('Guardar Partida push button');
 
     // "Salir" in the menu: the last screen, its goodbye said once.
     desdeAqui();
@@ -267,7 +274,9 @@ c.ejecutar('la página con Orca', async () => {
     await diceUnaVez('¡Gracias por jugar!, y vuelva pronto.');
     c.assert.deepStrictEqual(errores, []);
   } finally {
-    await ctx.close();
+    if (nav) await nav.close().catch(() => {});
+    navegador.kill();
+    await Promise.race([fin, espera(5000)]);
     web.cerrar();
   }
 });

@@ -126,6 +126,41 @@ c.ejecutar('diálogos con el teclado', async () => {
   await teclas(page, 'Enter');
   c.assert.strictEqual(await page.evaluate(() => document.body.dataset.vista), 'Adios');
   c.assert.deepStrictEqual(page.errores, []);
+  await page.context().close();
+
+  // Each move of the focus to another view or out of a dialog, by Space: the new focus
+  // lands while what it leaves is still on the page, out of sight, and that goes a moment
+  // later. A screen reader told of the focus after the old place went says nothing.
+  page = await c.abrir(nav, web.url);
+  const en = (sitio, control) => () => page.focus(`${sitio} button[data-control="${control}"]`);
+  const abrir = (control) => async () => { await en('#Menu', control)(); await teclas(page, 'Space'); };
+  const movimientos = [
+    // [what goes before Space, what Space leaves, where the focus lands]
+    [async () => {}, 'Menu', 'orden'],
+    [en('#Form1', 'Command1'), 'Form1', 'Command1'],
+    [abrir('Ayuda'), 'ventana', 'Ayuda'],
+    [abrir('VerIntro'), 'ventana', 'VerIntro'],
+    [abrir('GuardarPartida'), 'aviso', 'GuardarPartida'],
+    [en('#Menu', 'salirda'), 'Menu', 'otraVez'],
+    [async () => {}, 'Adios', 'Command1'],
+  ];
+  for (const [antes, deja, llega] of movimientos) {
+    await antes();
+    // Seen as the page's handler that moved the focus ends, before anything is drawn.
+    await page.evaluate((deja) => document.addEventListener('focusin', (e) => queueMicrotask(() => {
+      const el = document.getElementById(deja), r = el.getBoundingClientRect();
+      window.relevo = { foco: e.target.id || e.target.dataset.control,
+        enLaPagina: getComputedStyle(el).display !== 'none',
+        aLaVista: el.contains(document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2)) };
+    }), { once: true }), deja);
+    await teclas(page, 'Space');
+    c.assert.deepStrictEqual(await page.evaluate(() => window.relevo),
+      { foco: llega, enLaPagina: true, aLaVista: false }, `de ${deja} a ${llega}`);
+    await page.waitForFunction((deja) => getComputedStyle(document.getElementById(deja)).display === 'none', deja,
+      { timeout: 3000 });
+    c.assert.strictEqual(await c.foco(page), llega, `de ${deja} a ${llega}`);
+  }
+  c.assert.deepStrictEqual(page.errores, []);
   await nav.close();
   web.cerrar();
 });
