@@ -6,6 +6,7 @@
 #include "core/Zonas.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace {
@@ -50,7 +51,7 @@ Actualizacion Aventura::iniciar()
     cargadas_[std::size_t(IdVentana::Form1)] = true;
     pasarA(u, IdVentana::Menu);
     estado.pantalla = 1;
-    return u;
+    return anunciada(std::move(u));
 }
 
 // ---- the game window --------------------------------------------------------------------
@@ -69,7 +70,7 @@ Actualizacion Aventura::orden(std::string_view texto)
         !texto.empty())
         respuestaAzar(u, Azar::NoPuedo);
     u.anunciarSala = estado.pantalla != sala;
-    return u;
+    return anunciada(std::move(u));
 }
 
 Actualizacion Aventura::escape()
@@ -281,6 +282,38 @@ void Actualizacion::anadir(const Actualizacion &d)
     mensajes.insert(mensajes.end(), d.mensajes.begin(), d.mensajes.end());
     if (d.fin)
         fin = d.fin;
+    if (!d.anuncio.empty())
+        anuncio = d.anuncio;
+}
+
+Actualizacion Aventura::anunciada(Actualizacion u) const
+{
+    const auto unir = [](std::string &r, std::string_view parte) {
+        while (!parte.empty() && std::isspace(static_cast<unsigned char>(parte.front())))
+            parte.remove_prefix(1);
+        while (!parte.empty() && std::isspace(static_cast<unsigned char>(parte.back())))
+            parte.remove_suffix(1);
+        if (!parte.empty())
+            r.append(r.empty() ? "" : " ").append(parte);
+    };
+    std::string r;
+    if (u.ventana && *u.ventana != IdVentana::Form1) {
+        const FichaVentana &f = fichaVentana(*u.ventana);
+        unir(r, f.titulo);
+        unir(r, f.descripcion);
+        for (const std::string &t : textosVentana(*u.ventana))
+            if (t != f.titulo)  // the main menu's heading says its title again
+                unir(r, t);
+    } else if (ventana_ == IdVentana::Form1) {
+        for (const std::string &l : u.lineas)
+            unir(r, l);
+        if (u.anunciarSala)
+            unir(r, cosasDeLaSala());
+    } else if (u.pagina && ventana_ == IdVentana::LibroAbierto) {
+        r = rotuloPagina(pagina_);
+    }
+    u.anuncio = std::move(r);
+    return u;
 }
 
 int Aventura::left(Imagen i) const { return left_[enemigo(i)]; }
@@ -475,7 +508,7 @@ Actualizacion Aventura::pulsar(IdVentana v, std::string_view c)
         u.fin = 0;
         break;
     }
-    return u;
+    return anunciada(std::move(u));
 }
 
 Actualizacion Aventura::cerrar(IdVentana v)
@@ -494,7 +527,7 @@ Actualizacion Aventura::cerrar(IdVentana v)
     case IdVentana::Final: u.fin = 0; break;
     }
     cargadas_[std::size_t(v)] = false;
-    return u;
+    return anunciada(std::move(u));
 }
 
 // ---- the saved game ---------------------------------------------------------------------

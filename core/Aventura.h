@@ -62,11 +62,15 @@ struct Actualizacion {
     bool pagina = false;               // the diary shows another page
     std::vector<Mensaje> mensajes;     // message boxes, in order, each closed with OK
     std::optional<int> fin;            // the program ends now with this status
+    // The words a screen reader or a voice says for this event, and nothing else: in the
+    // house, the new reply and, on entering a room, what is in it; a window that opens, its
+    // title, picture and texts; a diary page turned, which page. Empty: nothing to say.
+    std::string anuncio;
 
     bool vacia() const
     {
         return !limpiar && lineas.empty() && fondo.empty() && !anunciarSala && !figuras && !ventana &&
-               !pagina && mensajes.empty() && !fin;
+               !pagina && mensajes.empty() && !fin && anuncio.empty();
     }
     // What `despues` changed, on top of this: one update for two events in a row.
     void anadir(const Actualizacion &despues);
@@ -158,6 +162,7 @@ public:
     }
 
 private:
+    Actualizacion anunciada(Actualizacion u) const;
     void Limpiar(Actualizacion &u);
     void EscribirLinea(Actualizacion &u, std::string linea);
     bool probar(Actualizacion &u, const TablaOrdenes &tabla, std::string_view normalizada);

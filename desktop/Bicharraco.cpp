@@ -72,7 +72,7 @@ void Bicharraco::Unload()
 
 void Bicharraco::responder(const char *eleccion)
 {
-    pulsar(eleccion);
+    const Actualizacion u = pulsar(eleccion);
     alJuego();
-    juego.form1().anunciarRespuesta();
+    juego.form1().anunciar(u.anuncio);
 }

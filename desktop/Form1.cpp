@@ -294,7 +294,7 @@ bool Form1::eventFilter(QObject *objeto, QEvent *evento)
             describirSala();
             // An order that opened a side window is spoken there.
             if (isVisible())
-                anunciarRespuesta(u.anunciarSala);
+                anunciar(u.anuncio);
             return true;
         }
         if (tecla == Qt::Key_Escape) {
@@ -323,15 +323,9 @@ void Form1::describirSala()
     Image1->setAccessibleDescription(cosasDeLaSala());
 }
 
-void Form1::anunciarRespuesta(bool conSala)
+void Form1::anunciar(const std::string &texto)
 {
-    QStringList partes;
-    for (int i = 0; i < List1->count(); ++i)
-        partes << List1->item(i)->text().trimmed();
-    if (conSala)
-        partes << cosasDeLaSala();
-    partes.removeAll(QString());
-    anunciador->anunciar(partes.join(u' '));
+    anunciador->anunciar(qs(texto));
 }
 
 void Form1::Limpiar()
@@ -378,8 +372,7 @@ void Form1::funciones()
 
 void Form1::Command3_Click()
 {
-    pulsar("Command3");
-    anunciarRespuesta();
+    anunciar(pulsar("Command3").anuncio);
 }
 
 QTimer *Form1::temporizador(Reloj cual)

@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QPixmap>
 
+#include <string>
+
 class Anunciador;
 class QFrame;
 class QLineEdit;
@@ -125,9 +127,9 @@ public:
     // The names a sighted player finds under the mouse in this room, icons and enemies
     // included: "En esta sala: Puerta, Pasillo, ..."; empty outside rooms 1 to 8.
     QString cosasDeLaSala() const;
-    // Has the screen reader speak the lines of the reply list, then, with `conSala`, the
-    // things of the room. Nothing is written anywhere.
-    void anunciarRespuesta(bool conSala = false);
+    // Has the screen reader speak what the rule book announced for an event in the house.
+    // Nothing is written anywhere.
+    void anunciar(const std::string &texto);
 
     bool esDialogo() const override { return false; }
 

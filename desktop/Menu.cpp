@@ -135,18 +135,19 @@ void Menu::abrirBarra()
 
 void Menu::Command1_Click()
 {
-    pulsar("Command1");
+    const Actualizacion u = pulsar("Command1");
     alJuego();
     // A player who cannot see the picture hears where the game goes on.
-    juego.form1().anunciarRespuesta(true);
+    juego.form1().anunciar(u.anuncio);
 }
 
 void Menu::CargarPartida_Click()
 {
     // The rule book reads and checks everything before it changes anything, so a failed
     // load leaves the game, its windows and its timers exactly as they were.
-    if (!pulsar("CargarPartida").ventana)
+    const Actualizacion u = pulsar("CargarPartida");
+    if (!u.ventana)
         return;
     alJuego();
-    juego.form1().anunciarRespuesta(true);
+    juego.form1().anunciar(u.anuncio);
 }

@@ -104,6 +104,7 @@ val aObjeto(const Actualizacion &u)
     }
     r.set("mensajes", m);
     r.set("fin", u.fin.has_value());
+    r.set("anuncio", u.anuncio);
     return r;
 }
 

@@ -186,6 +186,48 @@ TEST(CambioDeVentana, la_barra_del_menu_principal)
     EXPECT_EQ(rotuloPagina(3), "Página 3 de 7");
 }
 
+// The words said for each event, whole: a reply once (back from the menu, only where the
+// game goes on), a room's things on entering it, a window's title, picture and texts as it
+// opens, a diary page by its number, and nothing for an order that changes nothing.
+TEST(Anuncio, lo_que_se_dice_en_cada_suceso)
+{
+    struct Caso {
+        const char *nombre;
+        int sala;  // 0: the game as it starts, in the menu
+        std::vector<std::string> antes;
+        std::string accion;
+        std::string dicho;
+    };
+    const std::string Ayuda =
+        std::string("Ayuda ¿Cómo se juega? ") + fichaVentana(IdVentana::PutaAyuda).textos[1].texto;
+    const Caso casos[] = {
+        {"el menú al empezar", 0, {}, "iniciar", "Menú Principal"},
+        {"una respuesta en dos líneas", 1, {}, "mirar cuadro izquierdo",
+         "Es un cuadro algo raro, parece que es el dibujo de la huella de un zapato, o algo así ..."},
+        {"cambio de sala", 2, {}, "puerta izquierda", "En esta sala: Sofá, Armario, Frigorífico, Puerta, Pistola."},
+        {"objetos", 1, {}, "@Form1.Command3", "Objetos: - Revista Porno"},
+        {"vuelta del menú", 1, {"mirar cuadro izquierdo", "@Form1.Command1"}, "@Menu.Command1",
+         "En esta sala: Puerta, Pasillo, Cuadro Izquierdo, Cuadro Derecho."},
+        {"una ventana del menú", 0, {}, "@Menu.Ayuda", Ayuda},
+        {"el bicho", 8, {}, "usar vater",
+         std::string("Nublerio en \"La Zurrumbla\" Un bicho enorme sale del vater ") + PreguntaBicharraco},
+        {"una página del diario", 7, {"coger diario", "leer diario"}, "@LibroAbierto.Command2", "Página 2 de 7"},
+        {"orden vacía", 1, {}, "", ""},
+    };
+    for (const Caso &c : casos) {
+        Juego j;
+        if (c.sala)
+            j.cargar(c.sala);
+        j.hacer(c.antes);
+        EntornoFalso entorno;
+        Aventura nuevo(entorno);
+        const Actualizacion u = c.accion == "iniciar"         ? nuevo.iniciar()
+                                : c.accion.starts_with("@") ? j.pulsar(c.accion.substr(1))
+                                                            : j.orden(c.accion);
+        EXPECT_EQ(u.anuncio, c.dicho) << c.nombre;
+    }
+}
+
 TEST(CambioDeVentana, ayuda_desde_el_juego_vuelve_al_menu_no_al_juego)
 {
     Juego j;
