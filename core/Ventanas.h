@@ -29,6 +29,19 @@ struct FichaVentana {
     std::vector<Control> botones;      // its buttons (and menu items), in tab order
 };
 
+// What a window is to the player: the main menu, the house, a side window that opens over
+// the game and goes back to it (a dialog), or the ending.
+enum class ClaseVentana { MenuPrincipal, Casa, Lateral, Final };
+constexpr ClaseVentana claseVentana(IdVentana id)
+{
+    switch (id) {
+    case IdVentana::Form1: return ClaseVentana::Casa;
+    case IdVentana::Menu: return ClaseVentana::MenuPrincipal;
+    case IdVentana::Final: return ClaseVentana::Final;
+    default: return ClaseVentana::Lateral;
+    }
+}
+
 const FichaVentana &fichaVentana(IdVentana id);
 std::optional<IdVentana> ventanaPorNombre(std::string_view nombre);
 

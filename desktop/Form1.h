@@ -131,7 +131,6 @@ public:
     // Nothing is written anywhere.
     void anunciar(const std::string &texto);
 
-    bool esDialogo() const override { return false; }
 
     // One tick of each enemy's walk.
     void Timer1_Timer();

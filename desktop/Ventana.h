@@ -22,7 +22,7 @@ public:
     bool cargada() const { return cargada_; }
     // A screen reader reads a dialog's texts when it opens; the game window, whose text
     // changes with every order, speaks through its announcer instead.
-    virtual bool esDialogo() const { return true; }
+    bool esDialogo() const { return claseVentana(id_) != ClaseVentana::Casa; }
 
 protected:
     virtual void Load() {}
