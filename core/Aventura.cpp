@@ -284,6 +284,27 @@ void Actualizacion::anadir(const Actualizacion &d)
         fin = d.fin;
     if (!d.anuncio.empty())
         anuncio = d.anuncio;
+    if (d.vista)
+        vista = d.vista;
+}
+
+Vista Aventura::vista() const
+{
+    const FichaVentana &f = fichaVentana(ventana_);
+    Vista v;
+    v.id = ventana_;
+    v.nombre = f.nombre;
+    v.clase = claseVentana(ventana_);
+    v.titulo = f.titulo;
+    v.descripcion = ventana_ == IdVentana::Form1 ? cosasDeLaSala() : f.descripcion;
+    for (std::string &t : textosVentana(ventana_))
+        if (t != f.titulo)  // the main menu's heading says its title again
+            v.textos.push_back(std::move(t));
+    if (ventana_ == IdVentana::LibroAbierto)
+        v.pie = rotuloPagina(pagina_);
+    for (const Control &c : f.botones)
+        v.botones.push_back({c.nombre, c.texto, c.letra, botonVisible(ventana_, c.nombre)});
+    return v;
 }
 
 Actualizacion Aventura::anunciada(Actualizacion u) const
@@ -298,12 +319,11 @@ Actualizacion Aventura::anunciada(Actualizacion u) const
     };
     std::string r;
     if (u.ventana && *u.ventana != IdVentana::Form1) {
-        const FichaVentana &f = fichaVentana(*u.ventana);
-        unir(r, f.titulo);
-        unir(r, f.descripcion);
-        for (const std::string &t : textosVentana(*u.ventana))
-            if (t != f.titulo)  // the main menu's heading says its title again
-                unir(r, t);
+        const Vista v = vista();
+        unir(r, v.titulo);
+        unir(r, v.descripcion);
+        for (const std::string &t : v.textos)
+            unir(r, t);
     } else if (ventana_ == IdVentana::Form1) {
         for (const std::string &l : u.lineas)
             unir(r, l);
@@ -313,6 +333,9 @@ Actualizacion Aventura::anunciada(Actualizacion u) const
         r = rotuloPagina(pagina_);
     }
     u.anuncio = std::move(r);
+    // A room entered or its things changed show in the house's description too.
+    if (u.ventana || u.pagina || (ventana_ == IdVentana::Form1 && (u.anunciarSala || u.figuras)))
+        u.vista = vista();
     return u;
 }
 

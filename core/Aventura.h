@@ -51,6 +51,32 @@ public:
     }
 };
 
+// A button of the window on screen: its name in the window, caption and keyboard letter,
+// and whether it shows now.
+struct BotonVista {
+    const char *id;
+    std::string texto;
+    char letra = 0;
+    bool visible = true;
+    bool operator==(const BotonVista &) const = default;
+};
+
+// The window on screen, whole, as a front end shows it.
+struct Vista {
+    IdVentana id = IdVentana::Menu;
+    const char *nombre = "";  // Form1, Menu, LibroAbierto...
+    ClaseVentana clase = ClaseVentana::MenuPrincipal;
+    std::string titulo;
+    // What its picture shows, for those who cannot see it: in the house, what is in the room.
+    std::string descripcion;
+    // Its texts, top to bottom, the title not said again; the diary's page: its heading,
+    // then its lines.
+    std::vector<std::string> textos;
+    std::string pie;                  // the diary's "Página N de 7"; empty elsewhere
+    std::vector<BotonVista> botones;  // in tab order, hidden ones too
+    bool operator==(const Vista &) const = default;
+};
+
 // What one event changed.
 struct Actualizacion {
     bool limpiar = false;              // the order box and the reply list were emptied,
@@ -62,6 +88,8 @@ struct Actualizacion {
     bool pagina = false;               // the diary shows another page
     std::vector<Mensaje> mensajes;     // message boxes, in order, each closed with OK
     std::optional<int> fin;            // the program ends now with this status
+    // The window on screen, when it changed or shows other texts or buttons.
+    std::optional<Vista> vista;
     // The words a screen reader or a voice says for this event, and nothing else: in the
     // house, the new reply and, on entering a room, what is in it; a window that opens, its
     // title, picture and texts; a diary page turned, which page. Empty: nothing to say.
@@ -70,7 +98,7 @@ struct Actualizacion {
     bool vacia() const
     {
         return !limpiar && lineas.empty() && fondo.empty() && !anunciarSala && !figuras && !ventana &&
-               !pagina && mensajes.empty() && !fin && anuncio.empty();
+               !pagina && mensajes.empty() && !fin && anuncio.empty() && !vista;
     }
     // What `despues` changed, on top of this: one update for two events in a row.
     void anadir(const Actualizacion &despues);
@@ -136,6 +164,9 @@ public:
     std::string nombreFigura(Imagen i) const;
     // The picture of the current room, as the interpreter names it; empty outside 1 to 8.
     std::string fondoActual() const;
+
+    // The window on screen now, as its update's vista says it.
+    Vista vista() const;
 
     // The diary's page (1 to 7) and its texts: the heading, then the lines.
     int pagina() const { return pagina_; }

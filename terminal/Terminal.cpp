@@ -67,18 +67,21 @@ void Terminal::pista(std::string_view texto, std::string &out) const
     out += '\n';
 }
 
-std::optional<Control> Terminal::boton(IdVentana v, std::string_view texto) const
+std::optional<BotonVista> Terminal::boton(std::string_view texto) const
 {
-    const std::vector<Control> botones = juego_.botones(v);
+    std::vector<BotonVista> botones;
+    for (const BotonVista &b : vista_.botones)
+        if (b.visible)
+            botones.push_back(b);
     if (const auto n = numero(texto))
         return *n >= 1 && *n <= botones.size() ? std::optional(botones[*n - 1]) : std::nullopt;
     // By caption, as the matcher reads orders: any case, accents optional.
     const std::string dicho = normalizarOrden(texto);
     if (dicho.empty())
         return std::nullopt;
-    for (const Control &c : botones)
-        if (normalizarOrden(c.texto) == dicho)
-            return c;
+    for (const BotonVista &b : botones)
+        if (normalizarOrden(b.texto) == dicho)
+            return b;
     return std::nullopt;
 }
 
@@ -91,30 +94,31 @@ Salida Terminal::linea(std::string_view bytes, bool recortada, bool eco)
     if (recortada)
         pista("(Línea demasiado larga: solo cuentan sus primeros " + std::to_string(MaxOrden) + " bytes.)",
               s.texto);
-    const IdVentana v = juego_.ventana();
+    const IdVentana v = vista_.id;
     const std::string_view dicho = recortarBlancos(orden);
     Actualizacion u;
     if (v == IdVentana::Form1 && !dicho.starts_with('/')) {
         u = juego_.orden(orden);
     } else if (v == IdVentana::Form1) {
         // The house's buttons; nothing that starts with "/" is an order for the game.
-        std::optional<Control> c;
-        for (const Control &b : juego_.botones(v))
-            if (normalizarOrden(dicho.substr(1)) == normalizarOrden(b.texto))
+        std::optional<BotonVista> c;
+        for (const BotonVista &b : vista_.botones)
+            if (b.visible && normalizarOrden(dicho.substr(1)) == normalizarOrden(b.texto))
                 c = b;
         if (!c) {
             std::string barras;
-            for (const Control &b : juego_.botones(v))
-                barras += (barras.empty() ? "" : ", ") + comoOrdenDeBarra(b.texto);
+            for (const BotonVista &b : vista_.botones)
+                if (b.visible)
+                    barras += (barras.empty() ? "" : ", ") + comoOrdenDeBarra(b.texto.c_str());
             pista("(No existe esa orden con barra. Hay estas: " + barras + ".)", s.texto);
             return s;
         }
-        u = juego_.pulsar(v, c->nombre);
-    } else if (const auto c = boton(v, dicho)) {
-        u = juego_.pulsar(v, c->nombre);
+        u = juego_.pulsar(v, c->id);
+    } else if (const auto c = boton(dicho)) {
+        u = juego_.pulsar(v, c->id);
     } else {
         pista("(Escribe el número o el nombre de uno de estos botones.)", s.texto);
-        mostrarBotones(v, s.texto);
+        mostrarBotones(s.texto);
         return s;
     }
     mostrar(u, s.texto);
@@ -136,8 +140,10 @@ void Terminal::pasarTiempo(double segundos)
     juego_.avanzar(segundos * 1000);
 }
 
-void Terminal::mostrar(const Actualizacion &u, std::string &out) const
+void Terminal::mostrar(const Actualizacion &u, std::string &out)
 {
+    if (u.vista)
+        vista_ = *u.vista;
     const auto lineas = [&] {
         for (const std::string &l : u.lineas)
             out += l + '\n';
@@ -146,61 +152,59 @@ void Terminal::mostrar(const Actualizacion &u, std::string &out) const
     // the house, and after the house when it comes back.
     if (u.ventana && *u.ventana != IdVentana::Form1) {
         lineas();
-        mostrarVentana(*u.ventana, out);
+        mostrarVentana(out);
     } else if (u.ventana) {
-        mostrarVentana(*u.ventana, out);
+        mostrarVentana(out);
         lineas();
     } else {
         lineas();
     }
-    if (u.pagina && juego_.ventana() == IdVentana::LibroAbierto) {
+    if (u.pagina && vista_.id == IdVentana::LibroAbierto) {
         mostrarPagina(out);
-        mostrarBotones(IdVentana::LibroAbierto, out);
+        mostrarBotones(out);
     }
-    if (u.anunciarSala && juego_.ventana() == IdVentana::Form1) {
-        const std::string cosas = juego_.cosasDeLaSala();
-        if (!cosas.empty())
-            out += pintar(Verde, cosas) + '\n';
-    }
+    // On entering a room, what is in it: the house's description.
+    if (u.anunciarSala && vista_.clase == ClaseVentana::Casa && !vista_.descripcion.empty())
+        out += pintar(Verde, vista_.descripcion) + '\n';
     for (const Mensaje &m : u.mensajes)
         out += pintar(Amarillo, m.texto) + '\n';
 }
 
-void Terminal::mostrarVentana(IdVentana v, std::string &out) const
+void Terminal::mostrarVentana(std::string &out) const
 {
-    const FichaVentana &f = fichaVentana(v);
-    out += pintar(Negrita, f.titulo) + '\n';
-    if (*f.descripcion)
-        out += std::string("[") + f.descripcion + "]\n";
-    if (v == IdVentana::LibroAbierto) {
+    out += pintar(Negrita, vista_.titulo) + '\n';
+    // The house's description is what is in the room, said on the way in.
+    if (vista_.clase != ClaseVentana::Casa && !vista_.descripcion.empty())
+        out += "[" + vista_.descripcion + "]\n";
+    if (vista_.id == IdVentana::LibroAbierto) {
         mostrarPagina(out);
     } else {
-        for (const std::string &t : juego_.textosVentana(v))
-            if (t != f.titulo)  // the menu's heading says its title again
-                out += t + '\n';
+        for (const std::string &t : vista_.textos)
+            out += t + '\n';
     }
-    mostrarBotones(v, out);
+    mostrarBotones(out);
 }
 
 void Terminal::mostrarPagina(std::string &out) const
 {
-    const std::vector<std::string> textos = juego_.textosVentana(IdVentana::LibroAbierto);
-    for (std::size_t i = 0; i < textos.size(); ++i)
-        out += (i == 0 ? pintar(Negrita, textos[i]) : textos[i]) + '\n';
+    for (std::size_t i = 0; i < vista_.textos.size(); ++i)
+        out += (i == 0 ? pintar(Negrita, vista_.textos[i]) : vista_.textos[i]) + '\n';
 }
 
-void Terminal::mostrarBotones(IdVentana v, std::string &out) const
+void Terminal::mostrarBotones(std::string &out) const
 {
-    const std::vector<Control> botones = juego_.botones(v);
-    if (v == IdVentana::Form1) {
+    if (vista_.clase == ClaseVentana::Casa) {
         std::string barras;
-        for (const Control &b : botones)
-            barras += (barras.empty() ? "" : ", ") + comoOrdenDeBarra(b.texto);
+        for (const BotonVista &b : vista_.botones)
+            if (b.visible)
+                barras += (barras.empty() ? "" : ", ") + comoOrdenDeBarra(b.texto.c_str());
         pista("(Botones: " + barras + ".)", out);
         return;
     }
-    for (std::size_t i = 0; i < botones.size(); ++i)
-        out += "  " + pintar(Negrita, std::to_string(i + 1) + ".") + " " + botones[i].texto + '\n';
+    std::size_t n = 0;
+    for (const BotonVista &b : vista_.botones)
+        if (b.visible)
+            out += "  " + pintar(Negrita, std::to_string(++n) + ".") + " " + b.texto + '\n';
 }
 
 std::string describirEstado(const Aventura &juego)

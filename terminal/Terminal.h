@@ -33,16 +33,17 @@ public:
     const Aventura &juego() const { return juego_; }
 
 private:
-    void mostrar(const Actualizacion &u, std::string &out) const;
-    void mostrarVentana(IdVentana v, std::string &out) const;
-    void mostrarBotones(IdVentana v, std::string &out) const;
+    void mostrar(const Actualizacion &u, std::string &out);
+    void mostrarVentana(std::string &out) const;
+    void mostrarBotones(std::string &out) const;
     void mostrarPagina(std::string &out) const;
     void pista(std::string_view texto, std::string &out) const;
-    std::optional<Control> boton(IdVentana v, std::string_view texto) const;
+    std::optional<BotonVista> boton(std::string_view texto) const;
     std::string pintar(const char *codigo, std::string_view texto) const;
 
     Aventura juego_;
     bool colores_;
+    Vista vista_;  // the window on screen, as the last update described it
 };
 
 // The state a front end can see, on one line: window, room, flags, diary page, safe,

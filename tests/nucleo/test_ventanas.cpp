@@ -228,6 +228,48 @@ TEST(Anuncio, lo_que_se_dice_en_cada_suceso)
     }
 }
 
+// The window on screen, whole: an update that changes it says it, and says it as the game
+// has it after the event; a step of the walk changes no window.
+TEST(Vista, cada_cambio_trae_la_ventana_entera)
+{
+    Juego j;
+    const auto visibles = [](const Vista &v) {
+        std::vector<std::string> r;
+        for (const BotonVista &b : v.botones)
+            if (b.visible)
+                r.emplace_back(b.id);
+        return r;
+    };
+    EXPECT_EQ(j.juego.vista().titulo, "Menú Principal");
+    EXPECT_TRUE(j.juego.vista().textos.empty()) << "el título no se repite";
+
+    j.cargar(7);
+    EXPECT_TRUE(j.juego.vista().descripcion.ends_with(", Diario.")) << "el diario, mientras está";
+    Actualizacion u = j.orden("coger diario");
+    ASSERT_TRUE(u.vista);
+    EXPECT_EQ(u.vista->descripcion,
+              "En esta sala: Cartel Grande, Cartel Pequeño, Cama, Estantería, Armario, Alfombra, Puerta.");
+    u = j.orden("leer diario");
+    ASSERT_TRUE(u.vista);
+    EXPECT_EQ(*u.vista, j.juego.vista());
+    EXPECT_EQ(u.vista->clase, ClaseVentana::Lateral);
+    EXPECT_EQ(u.vista->pie, "Página 1 de 7");
+    EXPECT_EQ(u.vista->textos.front(), paginaDiario(1).cabecera);
+    EXPECT_EQ(visibles(*u.vista), (std::vector<std::string>{"Command1", "Command2"}));
+    u = j.pulsar("LibroAbierto.Command2");
+    ASSERT_TRUE(u.vista);
+    EXPECT_EQ(u.vista->pie, "Página 2 de 7");
+    EXPECT_EQ(visibles(*u.vista), (std::vector<std::string>{"Command1", "Command2", "Command3"}));
+    u = j.pulsar("LibroAbierto.Command1");
+    ASSERT_TRUE(u.vista);
+    EXPECT_EQ(u.vista->clase, ClaseVentana::Casa);
+
+    Juego paseo;
+    paseo.cargar(2);
+    EXPECT_FALSE(paseo.juego.avanzar(10 * PeriodoRelojMs).vista);
+    EXPECT_FALSE(paseo.orden("bailar").vista) << "una orden que no cambia la ventana";
+}
+
 TEST(CambioDeVentana, ayuda_desde_el_juego_vuelve_al_menu_no_al_juego)
 {
     Juego j;
