@@ -40,6 +40,10 @@ limpiar() {
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
   [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  # Gone before the script ends, so nothing of the run outlives it.
+  for p in $bus_pid $xvfb_pid; do
+    for _ in $(seq 30); do kill -0 "$p" 2>/dev/null || break; sleep 0.1; done
+  done
   if [ -f "$trabajo/orca.log" ]; then
     mkdir -p "$artefactos"
     cp "$trabajo/orca.log" "$artefactos/orca.log"
