@@ -366,6 +366,11 @@ std::string Aventura::cosasDeLaSala() const
     return r + '.';
 }
 
+std::string Aventura::nombreEn(double x, double y) const
+{
+    return nombreZona(estado.pantalla, x, y);
+}
+
 std::string Aventura::nombreFigura(Imagen i) const
 {
     for (const Figura &f : Figuras)

@@ -160,6 +160,9 @@ public:
     // The names a sighted player finds under the mouse in this room, icons and enemies
     // included: "En esta sala: Puerta, Pasillo, ..."; empty outside rooms 1 to 8.
     std::string cosasDeLaSala() const;
+    // The name under the pointer at (x, y), in twips of the room picture, in the room the
+    // player is in: the words the orders understand; empty over nothing.
+    std::string nombreEn(double x, double y) const;
     // The name under the pointer over an icon or enemy: its own in its room, else empty.
     std::string nombreFigura(Imagen i) const;
     // The picture of the current room, as the interpreter names it; empty outside 1 to 8.

@@ -8,7 +8,6 @@
 #include "desktop/Juego.h"
 #include "desktop/Plataforma.h"
 #include "desktop/Twips.h"
-#include "core/Zonas.h"
 #include "desktop/Menu.h"
 #include "desktop/Bicharraco.h"
 #include "desktop/CajaFuerte.h"
@@ -261,7 +260,7 @@ Form1::Form1(Juego &j) : Ventana(j, IdVentana::Form1, 9630, 7800)
     connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
 
     connect(Image1, &CajaImagen::ratonMovido, this,
-            [this](QPointF p) { Label1->setText(qs(nombreZona(estado().pantalla, p.x(), p.y()))); });
+            [this](QPointF p) { Label1->setText(qs(juego.aventura().nombreEn(p.x(), p.y()))); });
     // Icons and enemies name themselves only in their own room.
     connect(Image1, &Escena::ratonSobreFigura, this,
             [this](Imagen imagen) { Label1->setText(qs(juego.aventura().nombreFigura(imagen))); });

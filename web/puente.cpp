@@ -4,7 +4,6 @@
 #include "core/Aventura.h"
 #include "core/Partida.h"
 #include "core/Rotulos.h"
-#include "core/Zonas.h"
 
 #include <emscripten.h>
 #include <emscripten/bind.h>
@@ -145,7 +144,7 @@ public:
     int sala() const { return juego_.estado.pantalla; }
     std::string fondo() const { return svgDe(juego_.fondoActual()); }
     std::string cosasDeLaSala() const { return juego_.cosasDeLaSala(); }
-    std::string nombreZona(double x, double y) const { return ::nombreZona(juego_.estado.pantalla, x, y); }
+    std::string nombreZona(double x, double y) const { return juego_.nombreEn(x, y); }
     std::string nombreFigura(const std::string &n) const
     {
         const auto i = imagenPorNombre(n);

@@ -200,6 +200,20 @@ TEST(Paseos, salir_y_volver_sigue_donde_se_quedo)
     EXPECT_EQ(j.juego.estado.pasos, 5);
 }
 
+// Under the pointer, the room the player is in: the same point names another thing
+// after a move.
+TEST(Zonas, el_nombre_bajo_el_raton_es_de_la_sala_actual)
+{
+    Juego j;
+    j.cargar(1);
+    const Zona &puerta = zonasDeSala(1).front();
+    const double x = (puerta.x1 + puerta.x2) / 2.0, y = (puerta.y1 + puerta.y2) / 2.0;
+    EXPECT_EQ(j.juego.nombreEn(x, y), nombreZona(1, x, y));
+    EXPECT_FALSE(j.juego.nombreEn(x, y).empty());
+    j.orden("pasillo");
+    EXPECT_EQ(j.juego.nombreEn(x, y), nombreZona(2, x, y));
+}
+
 // Time in any slices walks as the same ticks one at a time: a part of a period waits for
 // the next slice, a still room forgets it, and a jump of days is a day of ticks.
 TEST(Paseos, avanzar_da_los_tics_del_tiempo_pasado)
