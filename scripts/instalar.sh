@@ -10,7 +10,7 @@ if [ -z "${1:-}" ]; then
   # reader (Orca, with its session bus, accessibility bus and window manager).
   paquetes+=(qt6-base-private-dev libbenchmark-dev libgtest-dev clang libclang-rt-14-dev
              xvfb xdotool orca openbox dbus-x11 at-spi2-core tmux emscripten chromium nodejs npm
-             python3)
+             python3 speech-dispatcher-espeak-ng)
   # The Debian package and its checks.
   paquetes+=(dpkg-dev file lintian desktop-file-utils appstream man-db)
 fi

@@ -18,8 +18,6 @@ const CAJA = {
 };
 // The picture each side window shows.
 const DIBUJOS = { LibroAbierto: 'libro_abierto.svg', Bicharraco: 'bicharraco.svg', Intro: 'intro.svg', Acercade: 'acercade.svg' };
-const PERIODO_MS = 50;
-
 const $ = (id) => document.getElementById(id);
 let M, juego, rot;
 let vista = null;            // 'Menu', 'Form1' or 'Adios': what lies under any dialog
@@ -128,14 +126,15 @@ function pintarFiguras() {
   $('cuadro').setAttribute('aria-label', juego.cosasDeLaSala() || rot.habitacion);
 }
 
+// One timer while any enemy walks, at the rule book's period; each beat is that much time.
 function relojes() {
-  const falta = juego.activo(1) || juego.activo(2);
-  if (falta && !reloj) reloj = setInterval(tic, PERIODO_MS);
+  const falta = juego.enMarcha();
+  if (falta && !reloj) reloj = setInterval(tic, rot.periodo);
   if (!falta && reloj) { clearInterval(reloj); reloj = null; }
 }
 
 function tic() {
-  for (const r of [1, 2]) if (juego.activo(r)) juego.tic(r);
+  juego.avanzar(rot.periodo);
   pintarFiguras();
   relojes();
 }
@@ -328,14 +327,9 @@ function aplicar(u) {
   }
   pintarFiguras();
   relojes();
-  // In the house, the reply is said once, and what is in a room on entering it; a side
-  // window says its own text as it opens.
-  if (vista === 'Form1' && !abierta) {
-    const partes = [...u.lineas.map((l) => l.trim())];
-    if (u.anunciarSala) partes.push(juego.cosasDeLaSala());
-    const texto = partes.filter(Boolean).join(' ');
-    if (texto || u.limpiar) anunciar(texto);
-  }
+  // In the house, the rule book's words for the event, once; a side window is read as it
+  // opens.
+  if (vista === 'Form1' && !abierta && (u.anuncio || u.limpiar)) anunciar(u.anuncio);
   mensajes.push(...u.mensajes);
   if (u.fin) finPendiente = true;
   siguienteMensaje();

@@ -124,7 +124,8 @@ public:
         const auto v = ventanaPorNombre(ventana);
         return aObjeto(v ? juego_.cerrar(*v) : Actualizacion{});
     }
-    val tic(int reloj) { return aObjeto(juego_.tic(reloj == 2 ? Reloj::Timer2 : Reloj::Timer1)); }
+    val avanzar(double ms) { return aObjeto(juego_.avanzar(ms)); }
+    bool enMarcha() const { return juego_.enMarcha(); }
 
     // "Cargar Partida" on the bytes of a file instead of the stored game; once loaded, they
     // are the stored game, as a file dropped in the desktop game's folder would be.
@@ -238,6 +239,7 @@ val rotulos()
     r.set("titulo", std::string(fichaVentana(IdVentana::Form1).titulo));
     r.set("fichero", std::string(NombrePartida));
     r.set("limite", int(TamMaximoPartida));
+    r.set("periodo", PeriodoRelojMs);
     return r;
 }
 
@@ -252,7 +254,8 @@ EMSCRIPTEN_BINDINGS(nublerio)
         .function("escape", &JuegoWeb::escape)
         .function("pulsar", &JuegoWeb::pulsar)
         .function("cerrar", &JuegoWeb::cerrar)
-        .function("tic", &JuegoWeb::tic)
+        .function("avanzar", &JuegoWeb::avanzar)
+        .function("enMarcha", &JuegoWeb::enMarcha)
         .function("importar", &JuegoWeb::importar)
         .function("exportar", &JuegoWeb::exportar)
         .function("ventana", &JuegoWeb::ventana)
