@@ -1,0 +1,191 @@
+// The windows: which one is on screen, what each shows, what their buttons do.
+#include "core/Aventura.h"
+
+#include <algorithm>
+
+void Aventura::pasarA(Actualizacion &u, IdVentana otra)
+{
+    ventana_ = otra;
+    u.ventana = otra;
+    cargarVentana(otra);
+}
+
+void Aventura::cargarVentana(IdVentana v)
+{
+    if (cargada(v))
+        return;
+    cargadas_[std::size_t(v)] = true;
+    if (v == IdVentana::LibroAbierto) {
+        // A fresh load puts the book back as it was made: on page 1, only "next" shown.
+        siguiente_ = true;
+        anterior_ = false;
+        pagina_ = 1;
+        MostrarPagina();
+    }
+}
+
+void Aventura::MostrarPagina()
+{
+    if (pagina_ < 1 || pagina_ > PaginasDiario)
+        return;
+    switch (paginaDiario(pagina_).cambio) {
+    case CambioBoton::Ninguno: break;
+    case CambioBoton::OcultarAnterior: anterior_ = false; break;
+    case CambioBoton::MostrarAnterior: anterior_ = true; break;
+    case CambioBoton::MostrarSiguiente: siguiente_ = true; break;
+    case CambioBoton::OcultarSiguiente: siguiente_ = false; break;
+    }
+}
+
+std::vector<std::string> Aventura::textosVentana(IdVentana v) const
+{
+    std::vector<std::string> r;
+    if (v == IdVentana::LibroAbierto) {
+        const Pagina &p = paginaDiario(pagina_);
+        r.emplace_back(p.cabecera);
+        r.insert(r.end(), p.lineas.begin(), p.lineas.end());
+        return r;
+    }
+    for (const Control &c : fichaVentana(v).textos)
+        r.emplace_back(c.texto);
+    return r;
+}
+
+bool Aventura::botonVisible(IdVentana v, std::string_view control) const
+{
+    if (v == IdVentana::LibroAbierto) {
+        if (control == "Command2")
+            return siguiente_;
+        if (control == "Command3")
+            return anterior_;
+    }
+    const auto &b = fichaVentana(v).botones;
+    return std::any_of(b.begin(), b.end(), [&](const Control &c) { return control == c.nombre; });
+}
+
+std::vector<Control> Aventura::botones(IdVentana v) const
+{
+    std::vector<Control> r;
+    for (const Control &c : fichaVentana(v).botones)
+        if (botonVisible(v, c.nombre))
+            r.push_back(c);
+    return r;
+}
+
+Actualizacion Aventura::pulsar(IdVentana v, std::string_view c)
+{
+    Actualizacion u;
+    // A window that is not on screen shows no button either.
+    if (v != ventana_ || !botonVisible(v, c))
+        return u;
+    switch (v) {
+    case IdVentana::Form1:
+        if (c == "Command1")
+            pasarA(u, IdVentana::Menu);
+        else if (c == "Command2")
+            pasarA(u, IdVentana::PutaAyuda);
+        else
+            objetos(u);
+        break;
+    case IdVentana::Menu:
+        if (c == "Command1") {
+            pasarA(u, IdVentana::Form1);
+            // A player who cannot see the picture hears where the game goes on.
+            u.anunciarSala = true;
+        } else if (c == "Ayuda") {
+            pasarA(u, IdVentana::PutaAyuda);
+        } else if (c == "salirda") {
+            u.fin = 0;
+        } else if (c == "VerIntro") {
+            pasarA(u, IdVentana::Intro);
+        } else if (c == "Autor") {
+            pasarA(u, IdVentana::Acercade);
+        } else if (c == "CargarPartida") {
+            cargar(u);
+        } else {
+            guardar(u);
+        }
+        break;
+    case IdVentana::LibroAbierto:
+        if (c == "Command1") {
+            pasarA(u, IdVentana::Form1);
+        } else {
+            pagina_ += c == "Command2" ? 1 : -1;
+            MostrarPagina();
+            u.pagina = true;
+        }
+        break;
+    case IdVentana::Bicharraco:
+        pasarA(u, IdVentana::Form1);
+        for (const Eleccion &e : eleccionesBicharraco())
+            if (c == e.nombre) {
+                // Added to what the list holds: the interpreter emptied it before.
+                for (const char *l : e.lineas)
+                    EscribirLinea(u, l);
+                if (e.pega)
+                    estado.Diente = estado.NoSalir = 1;
+            }
+        break;
+    case IdVentana::CajaFuerte:
+        if (c == "NiPutaIdea") {
+            pasarA(u, IdVentana::Form1);
+            break;
+        }
+        for (const BotonDeCaja &b : botonesCaja())
+            if (c == b.nombre)
+                bien_ = siguienteBien(bien_, b.posicion);
+        if (bien_ == CajaAbierta) {
+            pasarA(u, IdVentana::Final);
+            estado.llave = 1;
+        }
+        break;
+    case IdVentana::Intro:
+    case IdVentana::PutaAyuda:
+    case IdVentana::Acercade:
+        pasarA(u, IdVentana::Menu);
+        break;
+    case IdVentana::Final:
+        // The last window of a game: no goodbye box, nothing saved.
+        u.fin = 0;
+        break;
+    }
+    return anunciada(std::move(u));
+}
+
+Actualizacion Aventura::cerrar(IdVentana v)
+{
+    Actualizacion u;
+    switch (v) {
+    case IdVentana::Form1: Salir(u, true); break;
+    // The menu's close box plays on, as "Juego" does.
+    case IdVentana::Menu: pasarA(u, IdVentana::Form1); break;
+    case IdVentana::LibroAbierto:
+    case IdVentana::Bicharraco:
+    case IdVentana::CajaFuerte: pasarA(u, IdVentana::Form1); break;
+    case IdVentana::Intro:
+    case IdVentana::PutaAyuda:
+    case IdVentana::Acercade: pasarA(u, IdVentana::Menu); break;
+    case IdVentana::Final: u.fin = 0; break;
+    }
+    cargadas_[std::size_t(v)] = false;
+    return anunciada(std::move(u));
+}
+
+Vista Aventura::vista() const
+{
+    const FichaVentana &f = fichaVentana(ventana_);
+    Vista v;
+    v.id = ventana_;
+    v.nombre = f.nombre;
+    v.clase = claseVentana(ventana_);
+    v.titulo = f.titulo;
+    v.descripcion = ventana_ == IdVentana::Form1 ? cosasDeLaSala() : f.descripcion;
+    for (std::string &t : textosVentana(ventana_))
+        if (t != f.titulo)  // the main menu's heading says its title again
+            v.textos.push_back(std::move(t));
+    if (ventana_ == IdVentana::LibroAbierto)
+        v.pie = rotuloPagina(pagina_);
+    for (const Control &c : f.botones)
+        v.botones.push_back({c.nombre, c.texto, c.letra, botonVisible(ventana_, c.nombre)});
+    return v;
+}
