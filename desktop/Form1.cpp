@@ -1,18 +1,12 @@
 #include "desktop/Form1.h"
 
-#include "desktop/Anunciador.h"
 #include "core/Rotulos.h"
-#include "core/Texto.h"
+#include "desktop/Anunciador.h"
 #include "desktop/Fuentes.h"
 #include "desktop/Imagenes.h"
 #include "desktop/Juego.h"
 #include "desktop/Plataforma.h"
 #include "desktop/Twips.h"
-#include "desktop/Menu.h"
-#include "desktop/Bicharraco.h"
-#include "desktop/CajaFuerte.h"
-#include "desktop/LibroAbierto.h"
-#include "desktop/PutaAyuda.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -24,10 +18,7 @@
 #include <QPaintEvent>
 #include <QPushButton>
 #include <QTimer>
-#include <algorithm>
-#include <bit>
-#include <cmath>
-#include <random>
+
 #include <utility>
 
 namespace {
