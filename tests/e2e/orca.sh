@@ -21,21 +21,15 @@ lanzador=/usr/libexec/at-spi-bus-launcher
 # start beside one, and a blind player running this suite has one. So the whole run lives
 # in a PID namespace of its own with its own /proc: Orca sees only what this script
 # started, and when the script (the namespace's first process) ends, all of it ends too.
-# As root that needs nothing more; otherwise a user namespace, if the system allows one.
-# In a chroot, / is no mount point and the default propagation change fails: then it is
-# left unchanged.
+# See aislar.sh for how.
 if [ $$ -ne 1 ]; then
-  aislar=(--pid --fork --mount-proc --kill-child)
-  [ "$(id -u)" -eq 0 ] || aislar=(--user --map-root-user "${aislar[@]}")
-  if ! motivo=$(unshare "${aislar[@]}" true 2>&1); then
-    aislar=(--propagation unchanged "${aislar[@]}")
-    if ! motivo2=$(unshare "${aislar[@]}" true 2>&1); then
-      echo "SALTADA: no se puede abrir un espacio de procesos propio para Orca (el de la prueba"
-      echo "vería el lector de pantalla del usuario): $motivo / $motivo2"
-      exit 77
-    fi
+  source "$aqui/../aislar.sh"
+  if ! aislamiento; then
+    echo "SALTADA: no se puede abrir un espacio de procesos propio para Orca (el de la prueba"
+    echo "vería el lector de pantalla del usuario): $motivo_aislar"
+    exit 77
   fi
-  exec unshare "${aislar[@]}" bash "$0" "$@"
+  exec "${aislar[@]}" "${dentro[@]}" bash "$0" "$@"
 fi
 
 source "$aqui/pantalla.sh"

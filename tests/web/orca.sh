@@ -22,14 +22,9 @@ lanzador=/usr/libexec/at-spi-bus-launcher
 [ -x /usr/bin/chromium ] || falta /usr/bin/chromium chromium
 [ -d "$aqui/node_modules/playwright-core" ] || { echo "FALTA: node_modules en tests/web (npm ci)"; exit 4; }
 [ -f "$sitio/nublerio.wasm" ] || { echo "FALTA: la página compilada en $sitio"; exit 4; }
-# A process namespace needs root (or user namespaces), and a system that allows it here. In
-# a chroot, / is no mount point and the default propagation change fails: left unchanged.
-aislar=(unshare --pid --fork --mount-proc)
-if ! motivo=$("${aislar[@]}" true 2>&1); then
-  aislar=(unshare --propagation unchanged --pid --fork --mount-proc)
-  motivo2=$("${aislar[@]}" true 2>&1) ||
-    saltar "no se puede abrir un espacio de procesos propio para Orca: $motivo / $motivo2"
-fi
+# A process namespace of Orca's own: see aislar.sh.
+source "$aqui/../aislar.sh"
+aislamiento || saltar "no se puede abrir un espacio de procesos propio para Orca: $motivo_aislar"
 
 trabajo=$(mktemp -d)
 pids=()
@@ -82,7 +77,7 @@ sleep 1
 # process, as it reaps what Orca leaves behind (the speech server it spawns).
 log=$trabajo/orca.log
 : > "$log"
-"${aislar[@]}" --kill-child bash -c \
+"${aislar[@]}" "${dentro[@]}" bash -c \
   "script -qfec \"orca -u '$trabajo/prefs' --debug-file /dev/stdout -e speech -d braille\" '$log'; wait" \
   </dev/null >/dev/null 2>&1 &
 orca_pid=$!
