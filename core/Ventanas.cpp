@@ -1,5 +1,7 @@
 #include "core/Ventanas.h"
 
+#include "core/Rotulos.h"
+
 namespace {
 
 const Pagina Paginas[PaginasDiario] = {
@@ -236,4 +238,13 @@ const std::vector<GrupoMenu> &gruposDelMenu()
 std::string rotuloPagina(int pagina)
 {
     return "Página " + std::to_string(pagina) + " de " + std::to_string(PaginasDiario);
+}
+
+const std::vector<Control> &botonesDeLaPagina()
+{
+    static const std::vector<Control> botones = {
+        {"Exportar", rotulo::ExportarPartida},
+        {"Importar", rotulo::ImportarPartida},
+    };
+    return botones;
 }

@@ -55,6 +55,10 @@ struct GrupoMenu {
 };
 const std::vector<GrupoMenu> &gruposDelMenu();
 
+// What a web page adds to the main menu, after the rule book's buttons: a browser reaches
+// no folder, so the saved game goes out and comes in as a file.
+const std::vector<Control> &botonesDeLaPagina();
+
 // The diary. What a page does to the page buttons before its text is written: these changes
 // are the only bounds of the book, the buttons never test the page number themselves.
 enum class CambioBoton { Ninguno, OcultarAnterior, MostrarAnterior, MostrarSiguiente, OcultarSiguiente };

@@ -71,10 +71,10 @@ function pintarMenu() {
   const f = juego.ficha('Menu');
   $('menuTitulo').textContent = f.textos[0];
   const caja = $('menuBotones');
+  const propias = { Exportar: exportar, Importar: () => $('importar').click() };
   const lista = [
     ...f.botones.map((b) => [b.nombre, b.texto, () => aplicar(juego.pulsar('Menu', b.nombre))]),
-    ['Exportar', rot.exportar, exportar],
-    ['Importar', rot.importar, () => $('importar').click()],
+    ...rot.botonesDeLaPagina.map((b) => [b.nombre, b.texto, propias[b.nombre]]),
   ];
   accionesMenu = Object.fromEntries(lista.map(([nombre, , accion]) => [nombre, accion]));
   // The page comes with the menu already written in, and a screen reader may be reading it

@@ -50,8 +50,8 @@ int main()
     std::string botones;
     for (const Control &c : menu.botones)
         botones += boton(c.texto, c.nombre, botones.empty());
-    botones += boton(rotulo::ExportarPartida, "Exportar");
-    botones += boton(rotulo::ImportarPartida, "Importar");
+    for (const Control &c : botonesDeLaPagina())
+        botones += boton(c.texto, c.nombre);
     const std::string titulo = html(fichaVentana(IdVentana::Form1).titulo);
     const bool bien =
         poner(pagina, "<title>Nublerio</title>", "<title>" + titulo + "</title>") &&

@@ -232,8 +232,14 @@ val rotulos()
     r.set("respuestas", std::string(rotulo::Respuestas));
     r.set("habitacion", std::string(rotulo::Habitacion));
     r.set("aceptar", std::string(rotulo::Aceptar));
-    r.set("exportar", std::string(rotulo::ExportarPartida));
-    r.set("importar", std::string(rotulo::ImportarPartida));
+    val extra = val::array();
+    for (const Control &c : botonesDeLaPagina()) {
+        val o = val::object();
+        o.set("nombre", std::string(c.nombre));
+        o.set("texto", std::string(c.texto));
+        extra.call<void>("push", o);
+    }
+    r.set("botonesDeLaPagina", extra);
     r.set("otraVez", std::string(rotulo::JugarOtraVez));
     r.set("despedida", despedida());
     r.set("titulo", std::string(fichaVentana(IdVentana::Form1).titulo));
