@@ -412,10 +412,12 @@ function empezar() {
   $('orden').value = '';
   $('etiqueta').textContent = '';
   anunciar('');
-  ponerFondo(juego.fondo() || 'casa1.svg');
+  // The rule book starts in its first room, whose picture it names.
+  const u = juego.iniciar();
+  ponerFondo(juego.fondo());
   pintarMenu();
   pintarCasa();
-  aplicar(juego.iniciar());
+  aplicar(u);
 }
 
 // Started as soon as this script runs: compiling the rule book overlaps the page's layout.
