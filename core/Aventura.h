@@ -169,7 +169,9 @@ public:
     std::string fondoActual() const;
 
     // The window on screen now, as its update's vista says it.
-    Vista vista() const;
+    Vista vista() const { return vistaDe(ventana_); }
+    // Any window as it would show now, for a front end that draws one before it opens.
+    Vista vistaDe(IdVentana v) const;
 
     // The diary's page (1 to 7) and its texts: the heading, then the lines.
     int pagina() const { return pagina_; }

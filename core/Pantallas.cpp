@@ -171,21 +171,21 @@ Actualizacion Aventura::cerrar(IdVentana v)
     return anunciada(std::move(u));
 }
 
-Vista Aventura::vista() const
+Vista Aventura::vistaDe(IdVentana id) const
 {
-    const FichaVentana &f = fichaVentana(ventana_);
+    const FichaVentana &f = fichaVentana(id);
     Vista v;
-    v.id = ventana_;
+    v.id = id;
     v.nombre = f.nombre;
-    v.clase = claseVentana(ventana_);
+    v.clase = claseVentana(id);
     v.titulo = f.titulo;
-    v.descripcion = ventana_ == IdVentana::Form1 ? cosasDeLaSala() : f.descripcion;
-    for (std::string &t : textosVentana(ventana_))
+    v.descripcion = id == IdVentana::Form1 ? cosasDeLaSala() : f.descripcion;
+    for (std::string &t : textosVentana(id))
         if (t != f.titulo)  // the main menu's heading says its title again
             v.textos.push_back(std::move(t));
-    if (ventana_ == IdVentana::LibroAbierto)
+    if (id == IdVentana::LibroAbierto)
         v.pie = rotuloPagina(pagina_);
     for (const Control &c : f.botones)
-        v.botones.push_back({c.nombre, c.texto, c.letra, botonVisible(ventana_, c.nombre)});
+        v.botones.push_back({c.nombre, c.texto, c.letra, botonVisible(id, c.nombre)});
     return v;
 }

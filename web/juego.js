@@ -69,7 +69,7 @@ let accionesMenu = {};
 
 function pintarMenu() {
   const f = juego.ficha('Menu');
-  $('menuTitulo').textContent = f.textos[0];
+  $('menuTitulo').textContent = f.titulo;
   const caja = $('menuBotones');
   const propias = { Exportar: exportar, Importar: () => $('importar').click() };
   const lista = [

@@ -56,7 +56,7 @@ int main()
     const bool bien =
         poner(pagina, "<title>Nublerio</title>", "<title>" + titulo + "</title>") &&
         poner(pagina, "<section id=\"Menu\" class=\"vista\" hidden", "<section id=\"Menu\" class=\"vista\"") &&
-        poner(pagina, "<h1 id=\"menuTitulo\"></h1>", "<h1 id=\"menuTitulo\">" + html(menu.textos[0].texto) + "</h1>") &&
+        poner(pagina, "<h1 id=\"menuTitulo\"></h1>", "<h1 id=\"menuTitulo\">" + html(menu.titulo) + "</h1>") &&
         poner(pagina, "<div class=\"botones\" id=\"menuBotones\"></div>",
               "<div class=\"botones\" id=\"menuBotones\">" + botones + "</div>");
     if (!bien) {

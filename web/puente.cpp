@@ -172,22 +172,26 @@ public:
         return r;
     }
 
-    // A window as the page shows it: title, description of its picture, texts, buttons.
+    // A window as the rule book describes it: title, the words of its picture, texts, the
+    // diary's page, and the buttons it shows now.
     val ficha(const std::string &nombre) const
     {
         val r = val::object();
         const auto v = ventanaPorNombre(nombre);
         if (!v)
             return r;
-        const FichaVentana &f = fichaVentana(*v);
-        r.set("titulo", std::string(f.titulo));
-        r.set("descripcion", std::string(f.descripcion));
-        r.set("textos", lista(juego_.textosVentana(*v)));
+        const Vista vista = juego_.vistaDe(*v);
+        r.set("titulo", vista.titulo);
+        r.set("descripcion", vista.descripcion);
+        r.set("textos", lista(vista.textos));
+        r.set("pie", vista.pie);
         val b = val::array();
-        for (const Control &c : juego_.botones(*v)) {
+        for (const BotonVista &c : vista.botones) {
+            if (!c.visible)
+                continue;
             val o = val::object();
-            o.set("nombre", std::string(c.nombre));
-            o.set("texto", std::string(c.texto));
+            o.set("nombre", std::string(c.id));
+            o.set("texto", c.texto);
             o.set("letra", c.letra ? std::string(1, c.letra) : std::string());
             b.call<void>("push", o);
         }

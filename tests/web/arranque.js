@@ -41,7 +41,7 @@ c.ejecutar('el arranque de la página', async () => {
       return ahora.length === viejos.length && viejos.every((b, i) => b === ahora[i]);
     }, nodos), 'los botones del menú escrito siguen siendo los mismos');
     c.assert.strictEqual(await page.$eval('#menuTitulo', (h) => h.textContent),
-      await page.evaluate(() => window.nublerio.juego().ficha('Menu').textos[0]));
+      await page.evaluate(() => window.nublerio.juego().ficha('Menu').titulo));
     c.assert.strictEqual(await c.ventanaEnPantalla(page), 'PutaAyuda', 'la ayuda pulsada antes de tiempo');
     c.assert.deepStrictEqual(errores, []);
   } finally {
