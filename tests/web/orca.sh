@@ -52,7 +52,9 @@ export LANG=C.UTF-8 LC_ALL=C.UTF-8
 unset WAYLAND_DISPLAY
 export HOME=$trabajo/casa XDG_RUNTIME_DIR=$trabajo/run XDG_CONFIG_HOME=$trabajo/casa/.config
 export XDG_DATA_HOME=$trabajo/casa/.local/share XDG_CACHE_HOME=$trabajo/casa/.cache
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$trabajo/prefs"
+# A browser in a window leaves its singleton folder in TMPDIR: this run's own.
+export TMPDIR=$trabajo/tmp
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$trabajo/prefs" "$TMPDIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 source "$aqui/../voz_muda.sh"
 voz_muda "$trabajo"
