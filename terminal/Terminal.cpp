@@ -43,6 +43,16 @@ std::string comoOrdenDeBarra(const char *caption)
     return r;
 }
 
+// The house's buttons as the orders that press them: "/menu, /ayuda, /objetos".
+std::string ordenesDeBarra(const Vista &vista)
+{
+    std::string r;
+    for (const BotonVista &b : vista.botones)
+        if (b.visible)
+            r += (r.empty() ? "" : ", ") + comoOrdenDeBarra(b.texto.c_str());
+    return r;
+}
+
 }  // namespace
 
 Terminal::Terminal(Entorno &entorno, bool colores) : juego_(entorno), colores_(colores) {}
@@ -106,11 +116,7 @@ Salida Terminal::linea(std::string_view bytes, bool recortada, bool eco)
             if (b.visible && normalizarOrden(dicho.substr(1)) == normalizarOrden(b.texto))
                 c = b;
         if (!c) {
-            std::string barras;
-            for (const BotonVista &b : vista_.botones)
-                if (b.visible)
-                    barras += (barras.empty() ? "" : ", ") + comoOrdenDeBarra(b.texto.c_str());
-            pista("(No existe esa orden con barra. Hay estas: " + barras + ".)", s.texto);
+            pista("(No existe esa orden con barra. Hay estas: " + ordenesDeBarra(vista_) + ".)", s.texto);
             return s;
         }
         u = juego_.pulsar(v, c->id);
@@ -194,11 +200,7 @@ void Terminal::mostrarPagina(std::string &out) const
 void Terminal::mostrarBotones(std::string &out) const
 {
     if (vista_.clase == ClaseVentana::Casa) {
-        std::string barras;
-        for (const BotonVista &b : vista_.botones)
-            if (b.visible)
-                barras += (barras.empty() ? "" : ", ") + comoOrdenDeBarra(b.texto.c_str());
-        pista("(Botones: " + barras + ".)", out);
+        pista("(Botones: " + ordenesDeBarra(vista_) + ".)", out);
         return;
     }
     std::size_t n = 0;
