@@ -22,7 +22,7 @@ Actualizacion Aventura::iniciar()
     Actualizacion u;
     cargadas_[std::size_t(IdVentana::Form1)] = true;
     pasarA(u, IdVentana::Menu);
-    estado.pantalla = 1;
+    estado_.pantalla = 1;
     return anunciada(std::move(u));
 }
 

@@ -10,6 +10,7 @@
 #include "core/Estado.h"
 #include "core/Ordenes.h"
 #include "core/Paseo.h"
+#include "core/Salas.h"
 #include "core/Ventanas.h"
 
 #include <array>
@@ -58,6 +59,8 @@ struct BotonVista {
     std::string texto;
     char letra = 0;
     bool visible = true;
+    // Its place in a grid of picture buttons (the safe's), column and row from 1; 0 elsewhere.
+    int columna = 0, fila = 0;
     bool operator==(const BotonVista &) const = default;
 };
 
@@ -104,17 +107,16 @@ struct Actualizacion {
     void anadir(const Actualizacion &despues);
 };
 
-// An icon or enemy of the game window, the room it belongs to and the name it goes by.
-struct Figura {
-    Imagen imagen;
-    int sala;
-    const char *nombre;
-};
-inline constexpr Figura Figuras[] = {
-    {Imagen::Libro, 7, "Diario"},
-    {Imagen::Pistolita, 3, "Pistola"},
-    {Imagen::Zombi1, 2, "Zombi"},
-    {Imagen::Zombi2, 5, "Fantasma"},
+// An icon or enemy as it is drawn now.
+struct FiguraVista {
+    const Figura *figura;  // what it is: its control, name, picture and size
+    bool visible = false;
+    double x = 0, y = 0;   // top-left corner now, pixels of the room picture
+    Mirada mirada = Mirada::SinCambio;  // the way an enemy faces; SinCambio for an icon
+    bool espejo = false;   // its picture is drawn mirrored, to face that way
+    // The file an enemy shows for that facing, in the folder of sprites; empty for an icon.
+    std::string sprite;
+    bool operator==(const FiguraVista &) const = default;
 };
 
 class Aventura {
@@ -142,8 +144,8 @@ public:
     // Whether any clock runs, so a front end knows when to call avanzar().
     bool enMarcha() const { return activos_[0] || activos_[1]; }
 
-    // The state, which the saved game holds. Front ends read it; tests may set it.
-    EstadoJuego estado;
+    // The state, which the saved game holds.
+    const EstadoJuego &estado() const { return estado_; }
 
     IdVentana ventana() const { return ventana_; }
     bool cargada(IdVentana v) const { return cargadas_[std::size_t(v)]; }
@@ -156,6 +158,8 @@ public:
     Mirada mirada(Imagen enemigo) const;
     // The file of the sprite an enemy shows now, in the folder of sprites.
     const char *sprite(Imagen enemigo) const;
+    // Every icon and enemy as drawn now, shown or not, in the order of Imagen.
+    std::vector<FiguraVista> figuras() const;
 
     // The names a sighted player finds under the mouse in this room, icons and enemies
     // included: "En esta sala: Puerta, Pasillo, ..."; empty outside rooms 1 to 8.
@@ -183,21 +187,10 @@ public:
     // entry can be finished on a later visit.
     int bien() const { return bien_; }
 
+private:
+    friend class PruebasAventura;
     // Makes icons, sprites and enemy clocks agree with the room and the flags.
     void VerObjetos(Actualizacion &u);
-    // Sets an icon or enemy, or an enemy clock, as it is: for tests that start from a
-    // given screen.
-    void ponerFigura(Imagen i, bool visible) { visibles_[std::size_t(i)] = visible; }
-    void ponerReloj(Reloj r, bool activo) { activos_[std::size_t(r)] = activo; }
-    // The window a front end has on screen, loaded as a hand-over would load it: the
-    // desktop reports each window it shows, so a window shown by a test plays as well.
-    void ponerVentana(IdVentana v)
-    {
-        ventana_ = v;
-        cargarVentana(v);
-    }
-
-private:
     Actualizacion anunciada(Actualizacion u) const;
     void Limpiar(Actualizacion &u);
     void EscribirLinea(Actualizacion &u, std::string linea);
@@ -215,6 +208,7 @@ private:
     void cargar(Actualizacion &u);
 
     Entorno &entorno_;
+    EstadoJuego estado_;
     IdVentana ventana_ = IdVentana::Form1;
     std::array<bool, std::size(TodasLasVentanas)> cargadas_{};
     std::vector<std::string> lista_;
@@ -229,6 +223,6 @@ private:
     double restoMs_ = 0;  // part of a clock period not yet ticked
 };
 
-// The message texts of the saved game, for front ends that report on their own.
-extern const char *const MensajeNoSeCarga;
-std::string mensajeGuardado(const ResultadoGuardado &r);
+// A test's hand on the rule book: what a front end never does, to start from a given
+// screen. Only tests include core/PruebasAventura.h.
+class PruebasAventura;

@@ -1,15 +1,20 @@
 // The scene: icons, enemies and their clocks, and the names of what is in a room.
 #include "core/Aventura.h"
-#include "core/Zonas.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-const Paseo &paseoDe(Imagen enemigo)
+const Paseo &paseoDe(Imagen enemigo) { return *figura(enemigo).paseo; }
+
+// The enemy whose clock this is.
+const Figura &enemigoDe(Reloj reloj)
 {
-    return enemigo == Imagen::Zombi2 ? paseoFantasma : paseoZombi;
+    for (const Figura &f : todasLasFiguras())
+        if (f.reloj == reloj)
+            return f;
+    return figura(Imagen::Zombi1);
 }
 
 std::size_t indice(Imagen i) { return std::size_t(i); }
@@ -33,35 +38,33 @@ void Aventura::ponerReloj(Actualizacion &u, Reloj r, bool activo)
 
 void Aventura::VerObjetos(Actualizacion &u)
 {
-    mostrarImagen(u, Imagen::Pistolita, false);
-    mostrarImagen(u, Imagen::Libro, false);
-    // Only the current room's enemy or icon is looked at; the others stay as they are.
-    const auto enemigo = [&](Bandera muerto, Reloj reloj, Imagen sprite) {
-        const bool vivo = !activa(estado, muerto);
-        ponerReloj(u, reloj, vivo);
-        mostrarImagen(u, sprite, vivo);
-    };
-    switch (estado.pantalla) {
-    case 2: enemigo(flag::Zombi1Muerto, Reloj::Timer1, Imagen::Zombi1); break;
-    case 3: mostrarImagen(u, Imagen::Pistolita, !activa(estado, flag::Pistola)); break;
-    case 5: enemigo(flag::Zombi2Muerto, Reloj::Timer2, Imagen::Zombi2); break;
-    case 7: mostrarImagen(u, Imagen::Libro, !activa(estado, flag::Diario)); break;
-    default: break;
+    // Every icon hides; then only the current room's icon or enemy is looked at, and the
+    // enemies of other rooms stay as they are.
+    for (const Figura &f : todasLasFiguras())
+        if (!f.paseo)
+            mostrarImagen(u, f.imagen, false);
+    const Sala *sala = salaNumero(estado_.pantalla);
+    if (!sala)
+        return;
+    for (const Figura &f : sala->figuras) {
+        const bool esta = !activa(estado_, f.ausente);
+        if (f.reloj)
+            ponerReloj(u, *f.reloj, esta);
+        mostrarImagen(u, f.imagen, esta);
     }
 }
 
 Actualizacion Aventura::tic(Reloj reloj)
 {
     Actualizacion u;
-    const Imagen sprite = reloj == Reloj::Timer1 ? Imagen::Zombi1 : Imagen::Zombi2;
-    const Bandera muerto = reloj == Reloj::Timer1 ? flag::Zombi1Muerto : flag::Zombi2Muerto;
-    if (activa(estado, muerto)) {
+    const Figura &f = enemigoDe(reloj);
+    if (activa(estado_, f.ausente)) {
         ponerReloj(u, reloj, false);
         return u;
     }
-    const std::size_t e = enemigo(sprite);
-    const Paso paso = darPaso(paseoDe(sprite), estado.pasos, left_[e]);
-    estado.pasos = paso.pasos;
+    const std::size_t e = enemigo(f.imagen);
+    const Paso paso = darPaso(*f.paseo, estado_.pasos, left_[e]);
+    estado_.pasos = paso.pasos;
     if (paso.mirada != Mirada::SinCambio && paso.mirada != mirada_[e]) {
         mirada_[e] = paso.mirada;
         u.figuras = true;
@@ -102,17 +105,38 @@ const char *Aventura::sprite(Imagen i) const
     return mirada(i) == Mirada::Derecha ? p.ficheroDerecha : p.ficheroIzquierda;
 }
 
+std::vector<FiguraVista> Aventura::figuras() const
+{
+    std::vector<FiguraVista> r;
+    for (const Figura &f : todasLasFiguras()) {
+        FiguraVista v;
+        v.figura = &f;
+        v.visible = visible(f.imagen);
+        v.x = f.x;
+        v.y = f.y;
+        if (f.paseo) {
+            v.x = pixelDeFondo(left(f.imagen));
+            v.mirada = mirada(f.imagen);
+            v.espejo = v.mirada != f.miraDibujo;
+            v.sprite = sprite(f.imagen);
+        }
+        r.push_back(std::move(v));
+    }
+    return r;
+}
+
 std::string Aventura::cosasDeLaSala() const
 {
+    const Sala *sala = salaNumero(estado_.pantalla);
+    if (!sala)
+        return {};
     std::vector<std::string> nombres;
-    for (const Zona &z : zonasDeSala(estado.pantalla))
+    for (const Zona &z : sala->zonas)
         if (std::find(nombres.begin(), nombres.end(), z.nombre) == nombres.end())
             nombres.emplace_back(z.nombre);
-    if (nombres.empty())
-        return {};
-    // As under the mouse: an icon or enemy counts in its own room while it is there.
-    for (const Figura &f : Figuras)
-        if (estado.pantalla == f.sala && visible(f.imagen))
+    // As under the mouse: an icon or enemy counts while it shows.
+    for (const Figura &f : sala->figuras)
+        if (visible(f.imagen))
             nombres.emplace_back(f.nombre);
     std::string r = "En esta sala: ";
     for (std::size_t i = 0; i < nombres.size(); ++i)
@@ -122,22 +146,21 @@ std::string Aventura::cosasDeLaSala() const
 
 std::string Aventura::nombreEn(double x, double y) const
 {
-    return nombreZona(estado.pantalla, x, y);
+    return nombreZona(estado_.pantalla, x, y);
 }
 
 std::string Aventura::nombreFigura(Imagen i) const
 {
-    for (const Figura &f : Figuras)
-        if (f.imagen == i)
-            return estado.pantalla == f.sala ? f.nombre : "";
+    const Sala *sala = salaNumero(estado_.pantalla);
+    if (sala)
+        for (const Figura &f : sala->figuras)
+            if (f.imagen == i)
+                return f.nombre;
     return {};
 }
 
 std::string Aventura::fondoActual() const
 {
-    // The interpreter's spellings, as the orders name the pictures.
-    static const char *const nombres[] = {"casa1.jpg", "casa2.jpg", "cocina.jpg", "Arriba1.jpg",
-                                          "arriba2.jpg", "casa3.jpg", "habitacion.jpg", "Aseo.jpg"};
-    const int s = estado.pantalla;
-    return s >= 1 && s <= 8 ? nombres[s - 1] : "";
+    const Sala *sala = salaNumero(estado_.pantalla);
+    return sala ? sala->fondo : "";
 }

@@ -2,6 +2,7 @@
 // is whole and its room can be shown.
 #include "core/Aventura.h"
 #include "core/Partida.h"
+#include "core/PruebasAventura.h"
 #include "core/Rotulos.h"
 
 const char *const MensajeNoSeCarga =
@@ -21,7 +22,7 @@ std::string mensajeGuardado(const ResultadoGuardado &r)
 
 void Aventura::guardar(Actualizacion &u)
 {
-    const ResultadoGuardado r = entorno_.escribirGuardada(escribirPartida(valoresDe(estado)));
+    const ResultadoGuardado r = entorno_.escribirGuardada(escribirPartida(valoresDe(estado_)));
     u.mensajes.push_back({mensajeGuardado(r), rotulo::Aviso, false});
 }
 
@@ -31,12 +32,13 @@ void Aventura::cargar(Actualizacion &u)
     // game, its windows and its clocks exactly as they were.
     const std::optional<std::string> contenido = entorno_.leerGuardada();
     const std::optional<ValoresPartida> valores = contenido ? leerPartida(*contenido) : std::nullopt;
-    const std::string fondo = valores ? fondoDeSala((*valores)[0]) : std::string();
+    const Sala *sala = valores ? salaNumero((*valores)[0]) : nullptr;
+    const std::string fondo = sala ? sala->fondo : "";
     if (fondo.empty() || !entorno_.hayFondo(fondo)) {
         u.mensajes.push_back({MensajeNoSeCarga, rotulo::Aviso, false});
         return;
     }
-    ponerValores(estado, *valores);
+    ponerValores(estado_, *valores);
     Limpiar(u);
     u.fondo = fondo;
     pasarA(u, IdVentana::Form1);

@@ -12,14 +12,14 @@ Actualizacion Aventura::orden(std::string_view texto)
     // Orders are typed in the house; no other window has an order box.
     if (ventana_ != IdVentana::Form1)
         return u;
-    const std::int16_t sala = estado.pantalla;
+    const std::int16_t sala = estado_.pantalla;
     // Testing a pattern changes nothing, so the typed order is normalised once.
     const std::string normalizada = texto.empty() ? std::string() : normalizarOrden(texto);
     // The room's own orders first, then those that work anywhere, then the fallback.
-    if (!probar(u, ordenesSala(estado.pantalla), normalizada) && !probar(u, ordenesGenerales(), normalizada) &&
+    if (!probar(u, ordenesSala(estado_.pantalla), normalizada) && !probar(u, ordenesGenerales(), normalizada) &&
         !texto.empty())
         respuestaAzar(u, Azar::NoPuedo);
-    u.anunciarSala = estado.pantalla != sala;
+    u.anunciarSala = estado_.pantalla != sala;
     return anunciada(std::move(u));
 }
 
@@ -31,7 +31,7 @@ bool Aventura::probar(Actualizacion &u, const TablaOrdenes &tabla, std::string_v
         if (!coincide)
             continue;
         const bool cumple = std::all_of(orden.condiciones.begin(), orden.condiciones.end(),
-                                        [this](Bandera b) { return activa(estado, b); });
+                                        [this](Bandera b) { return activa(estado_, b); });
         if (!cumple)
             continue;
         for (const Efecto &efecto : orden.accion)
@@ -52,8 +52,8 @@ void Aventura::ejecutar(Actualizacion &u, const Efecto &e)
             EscribirLinea(u, linea);
         break;
     case Efecto::Tipo::IrA:
-        estado.pantalla = std::int16_t(e.sala);
-        u.fondo = e.fichero;
+        estado_.pantalla = std::int16_t(e.sala);
+        u.fondo = salaNumero(e.sala)->fondo;
         break;
     case Efecto::Tipo::Mostrar:
         mostrarImagen(u, e.imagen, true);
@@ -68,7 +68,7 @@ void Aventura::ejecutar(Actualizacion &u, const Efecto &e)
         ponerReloj(u, e.reloj, false);
         break;
     case Efecto::Tipo::Poner:
-        estado.*e.bandera = 1;
+        estado_.*e.bandera = 1;
         break;
     case Efecto::Tipo::Abrir:
         switch (e.ventana) {
@@ -78,7 +78,7 @@ void Aventura::ejecutar(Actualizacion &u, const Efecto &e)
         }
         break;
     case Efecto::Tipo::Si:
-        for (const Efecto &rama : activa(estado, e.bandera) ? e.si : e.no)
+        for (const Efecto &rama : activa(estado_, e.bandera) ? e.si : e.no)
             ejecutar(u, rama);
         break;
     case Efecto::Tipo::Azar:
@@ -122,6 +122,6 @@ void Aventura::objetos(Actualizacion &u)
         {flag::brebaje, "- Brebaje"}, {flag::llave, "- Llave"},
     };
     for (const auto &[bandera, linea] : objetos)
-        if (activa(estado, bandera))
+        if (activa(estado_, bandera))
             EscribirLinea(u, linea);
 }

@@ -18,7 +18,7 @@ struct Efecto {
     enum class Tipo {
         Limpiar,    // empty the command box and the reply list
         Responder,  // append lines to the reply list
-        IrA,        // set the room and load its picture
+        IrA,        // set the room and load its picture (the room's own)
         Mostrar,    // show and enable an icon or sprite
         Ocultar,    // hide and disable it
         Arrancar,   // enable an enemy timer
@@ -32,7 +32,6 @@ struct Efecto {
     Tipo tipo;
     std::vector<const char *> lineas = {};  // UTF-8 reply lines
     int sala = 0;
-    const char *fichero = nullptr;
     Imagen imagen = Imagen::Zombi1;
     Reloj reloj = Reloj::Timer1;
     Bandera bandera = nullptr;
@@ -53,7 +52,7 @@ using TablaOrdenes = std::vector<Orden>;
 // The vocabulary the tables are written in.
 inline Efecto limpiar() { return {.tipo = Efecto::Tipo::Limpiar}; }
 inline Efecto responder(std::vector<const char *> lineas) { return {.tipo = Efecto::Tipo::Responder, .lineas = std::move(lineas)}; }
-inline Efecto irA(int sala, const char *fichero) { return {.tipo = Efecto::Tipo::IrA, .sala = sala, .fichero = fichero}; }
+inline Efecto irA(int sala) { return {.tipo = Efecto::Tipo::IrA, .sala = sala}; }
 inline Efecto mostrar(Imagen i) { return {.tipo = Efecto::Tipo::Mostrar, .imagen = i}; }
 inline Efecto ocultar(Imagen i) { return {.tipo = Efecto::Tipo::Ocultar, .imagen = i}; }
 inline Efecto arrancar(Reloj r) { return {.tipo = Efecto::Tipo::Arrancar, .reloj = r}; }
@@ -82,16 +81,6 @@ constexpr Bandera Pistola = &EstadoJuego::Pistola;
 // The room's table (empty for a room outside 1 to 8), and the orders that work anywhere.
 const TablaOrdenes &ordenesSala(int pantalla);
 const TablaOrdenes &ordenesGenerales();
-
-// One table per room, each in its own file under core/salas/.
-const TablaOrdenes &ordenesSala1();
-const TablaOrdenes &ordenesSala2();
-const TablaOrdenes &ordenesSala3();
-const TablaOrdenes &ordenesSala4();
-const TablaOrdenes &ordenesSala5();
-const TablaOrdenes &ordenesSala6();
-const TablaOrdenes &ordenesSala7();
-const TablaOrdenes &ordenesSala8();
 
 // The random replies: each draws one line of its list.
 const std::vector<const char *> &lineasAzar(Azar a);

@@ -123,7 +123,7 @@ Actualizacion Aventura::pulsar(IdVentana v, std::string_view c)
                 for (const char *l : e.lineas)
                     EscribirLinea(u, l);
                 if (e.pega)
-                    estado.Diente = estado.NoSalir = 1;
+                    estado_.Diente = estado_.NoSalir = 1;
             }
         break;
     case IdVentana::CajaFuerte:
@@ -136,7 +136,7 @@ Actualizacion Aventura::pulsar(IdVentana v, std::string_view c)
                 bien_ = siguienteBien(bien_, b.posicion);
         if (bien_ == CajaAbierta) {
             pasarA(u, IdVentana::Final);
-            estado.llave = 1;
+            estado_.llave = 1;
         }
         break;
     case IdVentana::Intro:
@@ -185,7 +185,15 @@ Vista Aventura::vistaDe(IdVentana id) const
             v.textos.push_back(std::move(t));
     if (id == IdVentana::LibroAbierto)
         v.pie = rotuloPagina(pagina_);
-    for (const Control &c : f.botones)
-        v.botones.push_back({c.nombre, c.texto, c.letra, botonVisible(id, c.nombre)});
+    for (const Control &c : f.botones) {
+        BotonVista b{c.nombre, c.texto, c.letra, botonVisible(id, c.nombre)};
+        if (id == IdVentana::CajaFuerte)
+            for (const BotonDeCaja &caja : botonesCaja())
+                if (std::string_view(caja.nombre) == c.nombre) {
+                    b.columna = caja.columna;
+                    b.fila = caja.fila;
+                }
+        v.botones.push_back(std::move(b));
+    }
     return v;
 }

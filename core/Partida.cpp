@@ -92,16 +92,6 @@ std::optional<ValoresPartida> leerPartida(std::string_view c)
     return valores;
 }
 
-std::string fondoDeSala(int sala)
-{
-    static const char *const nombres[] = {"Casa1.jpg", "Casa2.jpg",      "Cocina.jpg",
-                                          "Arriba1.jpg", "Arriba2.jpg", "Casa3.jpg",
-                                          "Habitacion.jpg", "Aseo.jpg"};
-    if (sala < 1 || sala > 8)
-        return {};
-    return nombres[sala - 1];
-}
-
 bool esNombrePartida(std::string_view nombre)
 {
     if (nombre.size() != NombrePartida.size())

@@ -39,8 +39,5 @@ std::string escribirPartida(const ValoresPartida &valores);
 // than TamMaximoPartida bytes.
 std::optional<ValoresPartida> leerPartida(std::string_view contenido);
 
-// The picture of a room as the loader names it; empty outside rooms 1 to 8.
-std::string fondoDeSala(int sala);
-
 // True when `nombre` is the saved game's name in any letter case.
 bool esNombrePartida(std::string_view nombre);

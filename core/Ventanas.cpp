@@ -169,10 +169,11 @@ const std::vector<Eleccion> &eleccionesBicharraco()
 const std::vector<BotonDeCaja> &botonesCaja()
 {
     static const std::vector<BotonDeCaja> botones = {
-        {"Huella", "Huella", 5},   {"Irreconocible", "¿?", 4}, {"DosLineas", "Lineas", 3},
-        {"Sonrisa", "Sonrisa", 2}, {"Antorcha", "Antorcha", 1}, {"Tenis", "Tenis", 0},
-        {"Hielo", "Hielo", 0},     {"Zombi", "Zombi", 0},     {"Planta", "Panta", 0},
-        {"Pistola", "Pistola", 0},
+        {"Huella", "Huella", 5, 1, 4},      {"Irreconocible", "¿?", 4, 2, 3},
+        {"DosLineas", "Lineas", 3, 1, 1},   {"Sonrisa", "Sonrisa", 2, 1, 3},
+        {"Antorcha", "Antorcha", 1, 2, 2},  {"Tenis", "Tenis", 0, 2, 5},
+        {"Hielo", "Hielo", 0, 1, 2},        {"Zombi", "Zombi", 0, 2, 4},
+        {"Planta", "Panta", 0, 1, 5},       {"Pistola", "Pistola", 0, 2, 1},
     };
     return botones;
 }

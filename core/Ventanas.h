@@ -86,11 +86,13 @@ inline constexpr const char *PreguntaBicharraco =
 // Top to bottom, as they stand in the window.
 const std::vector<Eleccion> &eleccionesBicharraco();
 
-// The safe: each picture button and its place in the combination (0 when it has none).
+// The safe: each picture button, its place in the combination (0 when it has none), and
+// where it stands in the window's two columns and five rows, from 1.
 struct BotonDeCaja {
     const char *nombre;
     const char *texto;
     int posicion;
+    int columna, fila;
 };
 inline constexpr int CajaAbierta = 5;
 // In tab order.

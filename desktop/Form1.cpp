@@ -7,6 +7,7 @@
 #include "desktop/Juego.h"
 #include "desktop/Plataforma.h"
 #include "desktop/Twips.h"
+#include "core/PruebasAventura.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -266,8 +267,8 @@ void Form1::Load()
     describirSala();
 }
 
-EstadoJuego &Form1::estado() { return juego.aventura().estado; }
-const EstadoJuego &Form1::estado() const { return juego.aventura().estado; }
+EstadoJuego &Form1::estado() { return PruebasAventura(juego.aventura()).estado(); }
+const EstadoJuego &Form1::estado() const { return juego.aventura().estado(); }
 int Form1::leftZombi1() const { return juego.aventura().left(Imagen::Zombi1); }
 int Form1::leftZombi2() const { return juego.aventura().left(Imagen::Zombi2); }
 Mirada Form1::miradaZombi1() const { return juego.aventura().mirada(Imagen::Zombi1); }
@@ -372,9 +373,7 @@ QTimer *Form1::temporizador(Reloj cual)
 
 void Form1::VerObjetos()
 {
-    Actualizacion u;
-    juego.aventura().VerObjetos(u);
-    juego.aplicar(u);
+    juego.aplicar(PruebasAventura(juego.aventura()).verObjetos());
     describirSala();
 }
 

@@ -4,7 +4,7 @@
 #include <QRect>
 #include <QtMath>
 
-constexpr int TwipsPorPixel = 15;
+#include "core/Salas.h"  // TwipsPorPixel
 
 constexpr int px(int twips)
 {

@@ -1,5 +1,7 @@
 #include "desktop/Ventana.h"
 
+#include "core/PruebasAventura.h"
+
 #include "desktop/Anunciador.h"
 #include "desktop/Form1.h"
 #include "desktop/Imagenes.h"
@@ -32,7 +34,7 @@ void Ventana::cargar()
 
 void Ventana::mostrar()
 {
-    juego.aventura().ponerVentana(id_);
+    PruebasAventura(juego.aventura()).ponerVentana(id_);
     cargar();
     show();
     activateWindow();

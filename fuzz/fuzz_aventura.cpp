@@ -5,6 +5,7 @@
 #include "core/Aventura.h"
 #include "core/Ordenes.h"
 #include "core/Partida.h"
+#include "core/PruebasAventura.h"
 #include "core/Texto.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -25,7 +26,7 @@ const bool traza = std::getenv("FUZZ_TRAZA") != nullptr;
 void anotar(const Aventura &j, const char *que, std::string_view detalle = {})
 {
     if (traza)
-        std::fprintf(stderr, "[%s en sala %d] %s %.*s\n", fichaVentana(j.ventana()).nombre, j.estado.pantalla,
+        std::fprintf(stderr, "[%s en sala %d] %s %.*s\n", fichaVentana(j.ventana()).nombre, j.estado().pantalla,
                      que, int(detalle.size()), detalle.data());
 }
 
@@ -103,7 +104,7 @@ const std::vector<std::string> &nombresDeControles()
 // Everything a front end can read from the rule book between two events.
 struct Foto {
     explicit Foto(const Aventura &j)
-        : estado(j.estado), ventana(j.ventana()), lista(j.lista()), pagina(j.pagina()), bien(j.bien())
+        : estado(j.estado()), ventana(j.ventana()), lista(j.lista()), pagina(j.pagina()), bien(j.bien())
     {
         for (Imagen i : {Imagen::Zombi1, Imagen::Zombi2, Imagen::Pistolita, Imagen::Libro})
             visibles.push_back(j.visible(i));
@@ -123,17 +124,10 @@ struct Foto {
     std::vector<int> posiciones;
 };
 
-bool igualSinMayusculas(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 // What holds after any event.
 void siempre(const Aventura &j, const Foto &antes, const Actualizacion &u)
 {
-    const EstadoJuego &e = j.estado;
+    const EstadoJuego &e = j.estado();
     falla(e.pantalla < 1 || e.pantalla > 8, "la sala es siempre una de las ocho");
     falla(leerPartida(escribirPartida(valoresDe(e))) != valoresDe(e),
           "el estado se guarda y se lee igual");
@@ -157,10 +151,10 @@ void siempre(const Aventura &j, const Foto &antes, const Actualizacion &u)
 
     if (!u.figuras)
         falla(!Foto(j).figurasIguales(antes), "iconos y relojes cambian solo con la actualización");
-    if (e.pantalla != antes.estado.pantalla)
+    if (e.pantalla != antes.estado().pantalla)
         falla(u.fondo.empty(), "un cambio de sala trae su dibujo");
     if (!u.fondo.empty())
-        falla(!igualSinMayusculas(u.fondo, fondoDeSala(e.pantalla)), "el dibujo es el de la sala");
+        falla(!salaNumero(e.pantalla) || u.fondo != salaNumero(e.pantalla)->fondo, "el dibujo es el de la sala");
 
     // Each enemy and icon shows only in its room, and there exactly while it is alive or
     // not taken; a clock runs only there, or until the tick after its enemy's death.
@@ -193,7 +187,7 @@ void siempre(const Aventura &j, const Foto &antes, const Actualizacion &u)
 // counter moves only with a tick.
 void sinCarga(const Aventura &j, const Foto &antes, bool esTic)
 {
-    const ValoresPartida a = valoresDe(antes.estado), d = valoresDe(j.estado);
+    const ValoresPartida a = valoresDe(antes.estado()), d = valoresDe(j.estado());
     for (std::size_t i = 1; i + 1 < a.size(); ++i)
         falla(d[i] != a[i] && d[i] != 1, "una bandera solo se pone a 1");
     falla(!esTic && d[9] != a[9], "los pasos solo cambian con un tic");
@@ -225,7 +219,7 @@ void cargar(FuzzedDataProvider &datos, EntornoAlAzar &entorno, Aventura &juego)
     }
     const std::optional<ValoresPartida> v = entorno.enDisco ? leerPartida(*entorno.enDisco) : std::nullopt;
     if (v && (*v)[0] >= 1 && (*v)[0] <= 8 && entorno.fondos) {
-        falla(valoresDe(juego.estado) != *v, "la partida cargada es la del fichero");
+        falla(valoresDe(juego.estado()) != *v, "la partida cargada es la del fichero");
         falla(juego.ventana() != IdVentana::Form1 || !juego.lista().empty() || !u.mensajes.empty(),
               "tras cargar se juega con la lista vacía y sin aviso");
         falla(juego.bien() != antes.bien || juego.pagina() != antes.pagina,
@@ -252,13 +246,13 @@ void guardar(EntornoAlAzar &entorno, Aventura &juego)
     }
     falla(!entorno.escrito || u.mensajes.size() != 1 || u.mensajes[0].texto != mensajeGuardado(entorno.ultimo),
           "guardar escribe y lo dice");
-    falla(leerPartida(*entorno.escrito) != valoresDe(juego.estado), "lo guardado es el estado");
+    falla(leerPartida(*entorno.escrito) != valoresDe(juego.estado()), "lo guardado es el estado");
     if (entorno.ultimo.bien) {
         // Loaded straight back into a copy of the game, the save gives the same state.
         Aventura otra = juego;
         entorno.fondos = true;
         otra.pulsar(IdVentana::Menu, "CargarPartida");
-        falla(otra.estado != juego.estado || otra.ventana() != IdVentana::Form1,
+        falla(otra.estado() != juego.estado() || otra.ventana() != IdVentana::Form1,
               "guardar y cargar deja el mismo estado");
     }
 }
@@ -272,7 +266,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t tam
     Aventura juego(entorno);
     // The game window holds room 1's picture from the start: no picture comes with it.
     const Actualizacion inicio = juego.iniciar();
-    falla(juego.ventana() != IdVentana::Menu || juego.estado.pantalla != 1 || !inicio.fondo.empty(),
+    falla(juego.ventana() != IdVentana::Menu || juego.estado().pantalla != 1 || !inicio.fondo.empty(),
           "el juego empieza en el menú, en la sala 1");
     for (int n = 0; n < 400 && datos.remaining_bytes() > 0; ++n) {
         const Foto antes(juego);

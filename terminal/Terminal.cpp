@@ -214,7 +214,7 @@ std::string describirEstado(const Aventura &juego)
     std::string r = std::string("ventana=") + fichaVentana(juego.ventana()).nombre;
     const char *const nombres[] = {"sala", "llave", "Zombi2Muerto", "NoSalir", "brebaje",
                                    "Diente", "Diario", "Zombi1Muerto", "Pistola", "pasos"};
-    const ValoresPartida valores = valoresDe(juego.estado);
+    const ValoresPartida valores = valoresDe(juego.estado());
     for (std::size_t i = 0; i < valores.size(); ++i)
         r += std::string(" ") + nombres[i] + "=" + std::to_string(valores[i]);
     r += " pagina=" + std::to_string(juego.pagina()) + " bien=" + std::to_string(juego.bien());

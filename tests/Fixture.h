@@ -1,6 +1,7 @@
 #pragma once
 // What every window test needs: a fresh game in a temporary folder that holds a copy of
 // the run folder's pictures, and a platform whose message boxes and exits are recorded.
+#include "core/PruebasAventura.h"
 #include "desktop/Form1.h"
 #include "desktop/Juego.h"
 #include "desktop/Plataforma.h"

@@ -135,7 +135,7 @@ private slots:
         FiguraDibujada *sprite = zombi ? f.Zombi1 : f.Zombi2;
         const int top = sprite->y();
         const QImage antes = sprite->pixmap().toImage();
-        p.juego->aventura().ponerReloj(zombi ? Reloj::Timer1 : Reloj::Timer2, true);
+        PruebasAventura(p.juego->aventura()).ponerReloj(zombi ? Reloj::Timer1 : Reloj::Timer2, true);
         f.dibujarFiguras();
         const Mirada miradaAntes = zombi ? f.miradaZombi1() : f.miradaZombi2();
 

@@ -59,7 +59,7 @@ QStringList encendido(Form1 &f)
 
 void encender(Partida &p, const QStringList &cosas)
 {
-    Aventura &a = p.juego->aventura();
+    PruebasAventura a(p.juego->aventura());
     const std::pair<const char *, Imagen> imagenes[] = {
         {"Zombi1", Imagen::Zombi1}, {"Zombi2", Imagen::Zombi2},
         {"Pistolita", Imagen::Pistolita}, {"Libro", Imagen::Libro}};

@@ -1,21 +1,8 @@
 // The page: draws what the rule book says changed and hands it the player's input. Every
-// text shown comes from the rule book (nublerio.wasm); the numbers here are the window's
-// layout, in the pixels of the desktop game's 651 x 474 room picture.
+// text shown, every figure's place and every button's comes from the rule book
+// (nublerio.wasm).
 'use strict';
 
-const ANCHO = 651, ALTO = 474, TWIPS = 15;
-// Where each icon and enemy stands on the picture, and its size.
-const FIGURAS = {
-  Zombi1: { top: 232, ancho: 100 },
-  Zombi2: { top: 272, ancho: 100 },
-  Pistolita: { left: 392, top: 328, ancho: 28 },
-  Libro: { left: 616, top: 304, ancho: 28 },
-};
-// The safe's buttons as they stand in its window: column and row.
-const CAJA = {
-  DosLineas: [1, 1], Pistola: [2, 1], Hielo: [1, 2], Antorcha: [2, 2], Sonrisa: [1, 3],
-  Irreconocible: [2, 3], Huella: [1, 4], Zombi: [2, 4], Planta: [1, 5], Tenis: [2, 5],
-};
 // The picture each side window shows.
 const DIBUJOS = { LibroAbierto: 'libro_abierto.svg', Bicharraco: 'bicharraco.svg', Intro: 'intro.svg', Acercade: 'acercade.svg' };
 const $ = (id) => document.getElementById(id);
@@ -112,15 +99,14 @@ function ponerFondo(fichero) {
 }
 
 function pintarFiguras() {
-  const f = juego.figuras();
-  for (const [nombre, sitio] of Object.entries(FIGURAS)) {
-    const el = $(nombre), d = f[nombre];
+  for (const [nombre, d] of Object.entries(juego.figuras())) {
+    const el = $(nombre);
     el.hidden = !d.visible;
-    const left = 'left' in d ? (d.left + 120) / TWIPS : sitio.left;
-    el.style.left = pct(left, ANCHO);
-    el.style.top = pct(sitio.top, ALTO);
-    el.style.width = pct(sitio.ancho, ANCHO);
-    el.classList.toggle('espejo', !!d.espejo);
+    if (!el.src.endsWith('/' + svg(d.dibujo))) el.src = svg(d.dibujo);
+    el.style.left = pct(d.x, rot.anchoFondo);
+    el.style.top = pct(d.y, rot.altoFondo);
+    el.style.width = pct(d.ancho, rot.anchoFondo);
+    el.classList.toggle('espejo', d.espejo);
   }
   // The picture's text alternative: what a sighted player finds in it under the mouse.
   $('cuadro').setAttribute('aria-label', juego.cosasDeLaSala() || rot.habitacion);
@@ -185,18 +171,15 @@ function pintarVentana(nombre, soloPagina) {
   const teniaFoco = caja.contains(document.activeElement) ? document.activeElement.dataset.control : null;
   caja.replaceChildren();
   caja.className = 'botones';
-  const botones = f.botones.map((b) => boton(b.texto, () => aplicar(juego.pulsar(nombre, b.nombre)), b.nombre));
-  if (nombre === 'CajaFuerte') {
-    const rejilla = document.createElement('div');
-    rejilla.className = 'caja';
-    for (const b of botones) {
-      const sitio = CAJA[b.dataset.control];
-      if (sitio) { b.style.gridColumn = sitio[0]; b.style.gridRow = sitio[1]; rejilla.append(b); }
-    }
-    caja.append(rejilla, ...botones.filter((b) => !CAJA[b.dataset.control]));
-  } else {
-    caja.append(...botones);
+  // Picture buttons that the rule book places in a grid (the safe's) go in one; the rest follow.
+  const rejilla = document.createElement('div');
+  rejilla.className = 'caja';
+  const sueltos = [];
+  for (const b of f.botones) {
+    const el = boton(b.texto, () => aplicar(juego.pulsar(nombre, b.nombre)), b.nombre);
+    if (b.columna) { el.style.gridColumn = b.columna; el.style.gridRow = b.fila; rejilla.append(el); } else sueltos.push(el);
   }
+  caja.append(...(rejilla.childElementCount ? [rejilla] : []), ...sueltos);
   if (soloPagina) {
     // A page button that went away leaves the keyboard on the first button.
     const mismo = botones.find((b) => b.dataset.control === teniaFoco);
@@ -391,10 +374,10 @@ function nombrarBajo(e) {
   if (imagen) {
     nombre = juego.nombreFigura(imagen);
   } else {
-    // The rule book's rectangles are in twips of the 651 px picture, however wide it is now.
+    // In pixels of the room picture, however wide it is drawn now.
     const r = cuadro.getBoundingClientRect();
-    const x = (e.clientX - r.left) / r.width * ANCHO * TWIPS;
-    const y = (e.clientY - r.top) / r.height * ALTO * TWIPS;
+    const x = (e.clientX - r.left) / r.width * rot.anchoFondo;
+    const y = (e.clientY - r.top) / r.height * rot.altoFondo;
     nombre = juego.nombreZona(x, y);
   }
   $('etiqueta').textContent = nombre;

@@ -65,15 +65,12 @@ std::optional<Imagen> imagenPorNombre(const std::string &n)
     return std::nullopt;
 }
 
-// "Arriba1.jpg" is drawn from arriba1.svg: the art keeps one lower-case name a room.
+// The page draws each picture from its SVG: "casa1.jpg" is art/casa1.svg.
 std::string svgDe(std::string fichero)
 {
     if (fichero.empty())
         return {};
-    fichero = fichero.substr(0, fichero.rfind('.'));
-    for (char &c : fichero)
-        c = char(std::tolower(static_cast<unsigned char>(c)));
-    return fichero + ".svg";
+    return fichero.substr(0, fichero.rfind('.')) + ".svg";
 }
 
 val lista(const std::vector<std::string> &v)
@@ -135,17 +132,18 @@ public:
         const Actualizacion u = juego_.pulsar(IdVentana::Menu, "CargarPartida");
         entorno_.importada.reset();
         if (u.ventana == IdVentana::Form1)
-            entorno_.escribirGuardada(escribirPartida(valoresDe(juego_.estado)));
+            entorno_.escribirGuardada(escribirPartida(valoresDe(juego_.estado())));
         return aObjeto(u);
     }
-    std::string exportar() const { return escribirPartida(valoresDe(juego_.estado)); }
+    std::string exportar() const { return escribirPartida(valoresDe(juego_.estado())); }
 
     std::string ventana() const { return fichaVentana(juego_.ventana()).nombre; }
     val respuestas() const { return lista(juego_.lista()); }
-    int sala() const { return juego_.estado.pantalla; }
+    int sala() const { return juego_.estado().pantalla; }
     std::string fondo() const { return svgDe(juego_.fondoActual()); }
     std::string cosasDeLaSala() const { return juego_.cosasDeLaSala(); }
-    std::string nombreZona(double x, double y) const { return juego_.nombreEn(x, y); }
+    // (x, y) in pixels of the room picture.
+    std::string nombreZona(double x, double y) const { return juego_.nombreEn(x * TwipsPorPixel, y * TwipsPorPixel); }
     std::string nombreFigura(const std::string &n) const
     {
         const auto i = imagenPorNombre(n);
@@ -153,21 +151,20 @@ public:
     }
     bool activo(int reloj) const { return juego_.activo(reloj == 2 ? Reloj::Timer2 : Reloj::Timer1); }
 
-    // Icons and enemies: shown or not, left edge in twips, and the sprite drawn (the
-    // hall zombie faces left in zombi.svg, the ghost faces right in fantasma.svg).
+    // Icons and enemies as the rule book places them: shown or not, corner and width in
+    // pixels of the room picture, the SVG drawn and whether it is mirrored.
     val figuras() const
     {
         val r = val::object();
-        for (int i = 0; i < 4; ++i) {
-            const Imagen img = Imagen(i);
+        for (const FiguraVista &v : juego_.figuras()) {
             val f = val::object();
-            f.set("visible", juego_.visible(img));
-            if (img == Imagen::Zombi1 || img == Imagen::Zombi2) {
-                const Mirada m = juego_.mirada(img);
-                f.set("left", juego_.left(img));
-                f.set("espejo", img == Imagen::Zombi1 ? m == Mirada::Derecha : m == Mirada::Izquierda);
-            }
-            r.set(NombresImagen[i], f);
+            f.set("visible", v.visible);
+            f.set("x", v.x);
+            f.set("y", v.y);
+            f.set("ancho", v.figura->ancho);
+            f.set("dibujo", std::string(v.figura->dibujo) + ".svg");
+            f.set("espejo", v.espejo);
+            r.set(v.figura->id, f);
         }
         return r;
     }
@@ -193,6 +190,8 @@ public:
             o.set("nombre", std::string(c.id));
             o.set("texto", c.texto);
             o.set("letra", c.letra ? std::string(1, c.letra) : std::string());
+            o.set("columna", c.columna);
+            o.set("fila", c.fila);
             b.call<void>("push", o);
         }
         r.set("botones", b);
@@ -202,7 +201,7 @@ public:
     // The state, for the page's tests.
     val estado() const
     {
-        const EstadoJuego &e = juego_.estado;
+        const EstadoJuego &e = juego_.estado();
         val r = val::object();
         const std::pair<const char *, int> campos[] = {
             {"sala", e.pantalla},     {"llave", e.llave},   {"Zombi2Muerto", e.Zombi2Muerto},
@@ -250,6 +249,8 @@ val rotulos()
     r.set("fichero", std::string(NombrePartida));
     r.set("limite", int(TamMaximoPartida));
     r.set("periodo", PeriodoRelojMs);
+    r.set("anchoFondo", AnchoFondo);
+    r.set("altoFondo", AltoFondo);
     return r;
 }
 

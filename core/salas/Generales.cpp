@@ -54,18 +54,3 @@ const std::vector<const char *> &lineasAzar(Azar a)
     return noPuedo;
 }
 
-const TablaOrdenes &ordenesSala(int pantalla)
-{
-    static const TablaOrdenes ninguna;
-    switch (pantalla) {
-    case 1: return ordenesSala1();
-    case 2: return ordenesSala2();
-    case 3: return ordenesSala3();
-    case 4: return ordenesSala4();
-    case 5: return ordenesSala5();
-    case 6: return ordenesSala6();
-    case 7: return ordenesSala7();
-    case 8: return ordenesSala8();
-    default: return ninguna;
-    }
-}

@@ -1,28 +1,35 @@
 // The hall where the zombie walks. Each way out hides it and stops its timer; the kill
 // leaves the timer running, and its next tick stops it.
-#include "core/Ordenes.h"
+#include "core/Salas.h"
 
-const TablaOrdenes &ordenesSala2()
+const Sala &sala2()
 {
     using namespace flag;
-    static const TablaOrdenes tabla = {
+    static const Sala sala = {2, "casa2.jpg",
+    {  // under the mouse: name, X1, X2, Y1, Y2 in twips of the picture
+        {"Puerta Izquierda", 1275, 3165, 2520, 5595},
+        {"Puerta Derecha", 6045, 8010, 135, 2295},
+        {"Principal", 225, 765, 965, 6885},
+        {"Pasillo", 8835, 9690, 135, 7005},
+    },
+    {  // orders
         {{"PRINCIPAL"}, {},
-         {limpiar(), irA(1, "casa1.jpg"), ocultar(Imagen::Zombi1), parar(Reloj::Timer1)}},
+         {limpiar(), irA(1), ocultar(Imagen::Zombi1), parar(Reloj::Timer1)}},
         {{"PUERTA IZQUIERDA"}, {},
          {limpiar(),
-          irA(3, "cocina.jpg"),
+          irA(3),
           ocultar(Imagen::Zombi1),
           parar(Reloj::Timer1),
           si(Pistola, {ocultar(Imagen::Pistolita)}, {mostrar(Imagen::Pistolita)})}},
         {{"PUERTA DERECHA"}, {Zombi1Muerto},
-         {limpiar(), irA(4, "Arriba1.jpg")}},
+         {limpiar(), irA(4)}},
         {{"PUERTA DERECHA"}, {},
          {limpiar(),
           responder({"No puedo entrar ahí, esta el zombi y me comería ... (y no el nabo)",
                      "Tendré que matarlo de alguna manera"})}},
         {{"PASILLO"}, {},
          {limpiar(),
-          si(Zombi1Muerto, {irA(6, "casa3.jpg"), ocultar(Imagen::Zombi1), parar(Reloj::Timer1)},
+          si(Zombi1Muerto, {irA(6), ocultar(Imagen::Zombi1), parar(Reloj::Timer1)},
                            {responder({"No puedo ir allí, esta el zombi y me quiere comer.",
                                        "Tendré que matarlo de alguna manera"})})}},
         {{"USAR PISTOLA ZOMBI"}, {},
@@ -42,6 +49,11 @@ const TablaOrdenes &ordenesSala2()
          {limpiar(),
           responder({"Tiene cara de no haber cagado al medio día.",
                      "Mejor me mantengo alejado de esa cosa ..."})}},
+    },
+    {  // what lives here
+        {Imagen::Zombi1, "Zombi1", "Zombi", "zombi", Mirada::Izquierda, pixelDeFondo(paseoZombi.casa),
+         232, 100, 210, flag::Zombi1Muerto, &paseoZombi, Reloj::Timer1},
+    },
     };
-    return tabla;
+    return sala;
 }

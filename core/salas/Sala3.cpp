@@ -1,10 +1,18 @@
 // The kitchen. Any order with "PISTOLA" lands here, so looking at the pistol takes it.
-#include "core/Ordenes.h"
+#include "core/Salas.h"
 
-const TablaOrdenes &ordenesSala3()
+const Sala &sala3()
 {
     using namespace flag;
-    static const TablaOrdenes tabla = {
+    static const Sala sala = {3, "cocina.jpg",
+    {  // under the mouse: name, X1, X2, Y1, Y2 in twips of the picture
+        {"Sofá", 7755, 9330, 4605, 6690},
+        {"Armario", 5940, 6930, 2280, 3285},
+        {"Armario", 4575, 5610, 2265, 3270},
+        {"Frigorífico", 2190, 3570, 3555, 5895},
+        {"Puerta", 360, 1305, 3000, 5595},
+    },
+    {  // orders
         {{"FRIGORIFICO"}, {},
          {limpiar(),
           responder({"¿Tendrán coca-cola?",
@@ -12,7 +20,7 @@ const TablaOrdenes &ordenesSala3()
                      "Como por ejemplo que me caiga un meteorito mientras la abro"})}},
         {{"PUERTA"}, {},
          {limpiar(),
-          irA(2, "casa2.jpg"),
+          irA(2),
           si(Zombi1Muerto, {ocultar(Imagen::Zombi1), parar(Reloj::Timer1)},
                            {mostrar(Imagen::Zombi1), arrancar(Reloj::Timer1)}),
           ocultar(Imagen::Pistolita)}},
@@ -33,6 +41,11 @@ const TablaOrdenes &ordenesSala3()
          {limpiar(),
           responder({"Un sitio algo raro para poner un sofá.",
                      "¿Con lo normal que es ponerlo en el baño?, hay gente pa tó"})}},
+    },
+    {  // what lives here
+        {Imagen::Pistolita, "Pistolita", "Pistola", "pistola", Mirada::SinCambio, 392, 328, 28, 28,
+         flag::Pistola, nullptr, std::nullopt},
+    },
     };
-    return tabla;
+    return sala;
 }

@@ -1,10 +1,21 @@
 // The living room upstairs. Its pictures describe two of the safe's symbols.
-#include "core/Ordenes.h"
+#include "core/Salas.h"
 
-const TablaOrdenes &ordenesSala4()
+const Sala &sala4()
 {
     using namespace flag;
-    static const TablaOrdenes tabla = {
+    static const Sala sala = {4, "arriba1.jpg",
+    {  // under the mouse: name, X1, X2, Y1, Y2 in twips of the picture
+        {"Cuadro Izquierdo", 1125, 2970, 975, 2400},
+        {"Cuadro Derecho", 4035, 5875, 975, 2415},
+        {"Televisión", 3450, 4575, 3300, 4140},
+        {"Sofá", 7095, 8895, 3945, 6405},
+        {"Sangre", 2055, 2820, 5790, 6600},
+        {"Sangre", 3885, 4560, 6000, 6525},
+        {"Pasillo", 195, 585, 120, 6915},
+        {"Abajo", 1065, 9585, 6735, 6930},
+    },
+    {  // orders
         {{"SOFA"}, {},
          {limpiar(),
           responder({"Este sofá está pegado a la pared ...", "¿¿Quién decía esa célebre frase??"})}},
@@ -26,14 +37,16 @@ const TablaOrdenes &ordenesSala4()
                      "No quiero ni pensar lo que costará de limpiar del suelo"})}},
         {{"ABAJO"}, {},
          {limpiar(),
-          irA(2, "casa2.jpg"),
+          irA(2),
           si(Zombi1Muerto, {ocultar(Imagen::Zombi1), parar(Reloj::Timer1)},
                            {mostrar(Imagen::Zombi1), arrancar(Reloj::Timer1)})}},
         {{"PASILLO"}, {},
          {limpiar(),
-          irA(5, "arriba2.jpg"),
+          irA(5),
           si(Zombi2Muerto, {parar(Reloj::Timer2), ocultar(Imagen::Zombi2)},
                            {arrancar(Reloj::Timer2), mostrar(Imagen::Zombi2)})}},
+    },
+    {},  // nothing lives here
     };
-    return tabla;
+    return sala;
 }

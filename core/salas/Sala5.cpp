@@ -1,10 +1,17 @@
 // The upper hall: the ghost and the safe. The safe is refused while the ghost lives.
-#include "core/Ordenes.h"
+#include "core/Salas.h"
 
-const TablaOrdenes &ordenesSala5()
+const Sala &sala5()
 {
     using namespace flag;
-    static const TablaOrdenes tabla = {
+    static const Sala sala = {5, "arriba2.jpg",
+    {  // under the mouse: name, X1, X2, Y1, Y2 in twips of the picture
+        {"Cuadro", 2505, 3600, 390, 1095},
+        {"Caja Fuerte", 2880, 3900, 2625, 3675},
+        {"Sangre", 3145, 5970, 5865, 6630},
+        {"Comedor", 8595, 9690, 195, 7005},
+    },
+    {  // orders
         {{"BREBAJE FANTASMA"}, {Diente, brebaje},
          {limpiar(),
           responder({"¡Mezclando el diente con el brebaje conseguí",
@@ -35,7 +42,12 @@ const TablaOrdenes &ordenesSala5()
          {limpiar(),
           responder({"Mientras esté el fantasma, no podré ni acercarme a la caja fuerte"})}},
         {{"COMEDOR"}, {},
-         {limpiar(), irA(4, "arriba1.jpg"), parar(Reloj::Timer2), ocultar(Imagen::Zombi2)}},
+         {limpiar(), irA(4), parar(Reloj::Timer2), ocultar(Imagen::Zombi2)}},
+    },
+    {  // what lives here
+        {Imagen::Zombi2, "Zombi2", "Fantasma", "fantasma", Mirada::Derecha, pixelDeFondo(paseoFantasma.casa),
+         272, 100, 153, flag::Zombi2Muerto, &paseoFantasma, Reloj::Timer2},
+    },
     };
-    return tabla;
+    return sala;
 }

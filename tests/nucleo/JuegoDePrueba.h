@@ -4,6 +4,7 @@
 // typed, buttons pressed.
 #include "core/Aventura.h"
 #include "core/Partida.h"
+#include "core/PruebasAventura.h"
 
 #include <gtest/gtest.h>
 
@@ -71,7 +72,7 @@ inline std::vector<std::string> encendido(const Aventura &j)
 {
     std::vector<std::string> r;
     for (const auto &[nombre, b] : NombresDeBanderas)
-        if (activa(j.estado, b))
+        if (activa(j.estado(), b))
             r.emplace_back(nombre);
     for (const auto &[nombre, i] : NombresDeImagenes)
         if (j.visible(i))
@@ -134,7 +135,7 @@ public:
             e.*(b->second) = 1;
         }
         cargarBytes(escribirPartida(valoresDe(e)));
-        ASSERT_EQ(juego.estado, e);
+        ASSERT_EQ(juego.estado(), e);
     }
 
     void cargarBytes(const std::string &bytes)

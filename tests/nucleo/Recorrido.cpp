@@ -120,11 +120,11 @@ std::vector<std::string> jugarRecorrido(const std::vector<Jugada> &pasos)
             } else {
                 for (const auto &[nombre, miembro] : Valores)
                     if (clave == nombre)
-                        bien = juego.estado.*miembro == std::stoi(valor);
+                        bien = juego.estado().*miembro == std::stoi(valor);
             }
             if (!bien)
                 fallos.push_back(aqui + "\n  ventana " + fichaVentana(juego.ventana()).nombre + ", sala " +
-                                 std::to_string(juego.estado.pantalla));
+                                 std::to_string(juego.estado().pantalla));
         }
     }
     if (terminado)

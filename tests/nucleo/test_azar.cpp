@@ -49,7 +49,7 @@ TEST_P(RespuestasAlAzar, cada_sorteo_da_su_linea_y_vacia_la_lista)
         const Actualizacion u = j.orden(l.orden);
         EXPECT_TRUE(u.limpiar);
         EXPECT_EQ(j.juego.lista(), Lineas{l.lineas[linea]}) << "sorteo " << sorteo;
-        EXPECT_EQ(j.juego.estado.pantalla, 1);
+        EXPECT_EQ(j.juego.estado().pantalla, 1);
     }
 }
 

@@ -1,6 +1,7 @@
 // The saved game: its bytes both ways, then saving and loading from the menu, with a world
 // that has no save, a damaged one, no room picture, or a disk that refuses the write.
 #include "JuegoDePrueba.h"
+#include "core/Salas.h"
 
 namespace {
 
@@ -125,19 +126,39 @@ TEST(Partida, el_estado_va_al_fichero_campo_a_campo)
     EXPECT_EQ(otro, e);
 }
 
-TEST(Partida, nombres_del_fichero_y_de_los_fondos)
+TEST(Partida, nombres_del_fichero)
 {
     for (const char *n : {"partida.pit", "Partida.PIT", "partida.Pit", "PARTIDA.PIT"})
         EXPECT_TRUE(esNombrePartida(n)) << n;
     for (const char *n : {"", "partida.pi", "partida.pitt", "xpartida.pit", "partida_pit", "partida.pït"})
         EXPECT_FALSE(esNombrePartida(n)) << n;
-    const char *const fondos[] = {"Casa1.jpg", "Casa2.jpg", "Cocina.jpg", "Arriba1.jpg",
-                                  "Arriba2.jpg", "Casa3.jpg", "Habitacion.jpg", "Aseo.jpg"};
-    for (int sala = 1; sala <= 8; ++sala)
-        EXPECT_EQ(fondoDeSala(sala), fondos[sala - 1]);
-    EXPECT_EQ(fondoDeSala(0), "");
-    EXPECT_EQ(fondoDeSala(9), "");
-    EXPECT_EQ(fondoDeSala(-32768), "");
+}
+
+// Every room answers to its own number with its own picture, and a number that is no room
+// (as a saved game may hold) finds none.
+TEST(Salas, cada_numero_su_sala_y_su_dibujo)
+{
+    const char *const fondos[] = {"casa1.jpg", "casa2.jpg", "cocina.jpg", "arriba1.jpg",
+                                  "arriba2.jpg", "casa3.jpg", "habitacion.jpg", "aseo.jpg"};
+    for (int n = 1; n <= 8; ++n) {
+        const Sala *sala = salaNumero(n);
+        ASSERT_NE(sala, nullptr) << n;
+        EXPECT_EQ(sala->numero, n);
+        EXPECT_STREQ(sala->fondo, fondos[n - 1]);
+        EXPECT_FALSE(sala->zonas.empty()) << n;
+        EXPECT_FALSE(sala->ordenes.empty()) << n;
+    }
+    for (const int n : {0, 9, -1, -32768, 32767})
+        EXPECT_EQ(salaNumero(n), nullptr) << n;
+    // Each icon and enemy lives in one room, found by its picture.
+    for (const Imagen i : {Imagen::Zombi1, Imagen::Zombi2, Imagen::Pistolita, Imagen::Libro}) {
+        EXPECT_EQ(figura(i).imagen, i);
+        int casas = 0;
+        for (int n = 1; n <= 8; ++n)
+            for (const Figura &f : salaNumero(n)->figuras)
+                casas += f.imagen == i;
+        EXPECT_EQ(casas, 1);
+    }
 }
 
 // ---- saving and loading from the menu ----------------------------------------------------
@@ -157,7 +178,7 @@ TEST(Guardar, si_no_se_puede_escribir_lo_dice_con_el_fichero_y_la_carpeta)
     for (const bool intacta : {true, false}) {
         Juego j;
         j.entorno.resultado = {false, intacta, "partida.pit", "/home/jugador/juego"};
-        const EstadoJuego antes = j.juego.estado;
+        const EstadoJuego antes = j.juego.estado();
         const Actualizacion u = j.pulsar("Menu.GuardarPartida");
         const std::string texto =
             std::string("La partida NO se ha guardado: no se ha podido escribir el fichero \"partida.pit\" en la "
@@ -165,7 +186,7 @@ TEST(Guardar, si_no_se_puede_escribir_lo_dice_con_el_fichero_y_la_carpeta)
             (intacta ? " La partida guardada antes, si la había, sigue como estaba."
                      : " La partida guardada antes se ha estropeado al intentarlo.");
         EXPECT_EQ(u.mensajes, (std::vector<Mensaje>{{texto, "Aviso", false}}));
-        EXPECT_EQ(j.juego.estado, antes);
+        EXPECT_EQ(j.juego.estado(), antes);
         EXPECT_EQ(j.juego.ventana(), IdVentana::Menu);
     }
 }
@@ -178,15 +199,15 @@ TEST(Guardar, guardar_y_cargar_devuelve_los_diez_valores)
         j.juego.tic(Reloj::Timer1);
     j.orden("tirar pistola zombi");
     j.orden("pasillo");
-    const EstadoJuego guardado = j.juego.estado;
+    const EstadoJuego guardado = j.juego.estado();
     j.pulsar("Form1.Command1");
     j.pulsar("Menu.GuardarPartida");
     j.pulsar("Menu.Command1");
     j.orden("puerta derecha");  // to the bathroom: a different state to load over
-    ASSERT_NE(j.juego.estado, guardado);
+    ASSERT_NE(j.juego.estado(), guardado);
     j.cargarBytes(*j.entorno.partida);
-    EXPECT_EQ(j.juego.estado, guardado);
-    EXPECT_EQ(j.juego.estado.pasos, 7);
+    EXPECT_EQ(j.juego.estado(), guardado);
+    EXPECT_EQ(j.juego.estado().pasos, 7);
 }
 
 TEST(Cargar, en_el_dormitorio_con_diario_y_pistola)
@@ -200,12 +221,12 @@ TEST(Cargar, en_el_dormitorio_con_diario_y_pistola)
     EXPECT_TRUE(u.mensajes.empty());
     EXPECT_EQ(j.juego.ventana(), IdVentana::Form1);
     EXPECT_EQ(u.ventana, IdVentana::Form1);
-    EXPECT_EQ(u.fondo, "Habitacion.jpg");
-    EXPECT_EQ(j.entorno.pedidos, Lineas{"Habitacion.jpg"});
+    EXPECT_EQ(u.fondo, "habitacion.jpg");
+    EXPECT_EQ(j.entorno.pedidos, Lineas{"habitacion.jpg"});
     EXPECT_TRUE(u.limpiar);
     EXPECT_TRUE(u.anunciarSala);
     EXPECT_TRUE(j.juego.lista().empty());
-    EXPECT_EQ(j.juego.estado.pantalla, 7);
+    EXPECT_EQ(j.juego.estado().pantalla, 7);
     EXPECT_EQ(encendido(j.juego), palabras("Diario Pistola"));
 }
 
@@ -273,7 +294,7 @@ TEST_P(CargarMal, no_cambia_nada_y_lo_dice)
     j.juego.tic(Reloj::Timer1);
     j.orden("mirar zombi");
     j.pulsar("Form1.Command1");
-    const EstadoJuego estado = j.juego.estado;
+    const EstadoJuego estado = j.juego.estado();
     const Lineas lista = j.juego.lista();
     const std::vector<std::string> figuras = encendido(j.juego);
     const int left = j.juego.left(Imagen::Zombi1);
@@ -287,7 +308,7 @@ TEST_P(CargarMal, no_cambia_nada_y_lo_dice)
     EXPECT_FALSE(u.ventana);
     EXPECT_EQ(u.fondo, "");
     EXPECT_EQ(j.juego.ventana(), IdVentana::Menu);
-    EXPECT_EQ(j.juego.estado, estado);
+    EXPECT_EQ(j.juego.estado(), estado);
     EXPECT_EQ(j.juego.lista(), lista);
     EXPECT_EQ(encendido(j.juego), figuras);
     EXPECT_EQ(j.juego.left(Imagen::Zombi1), left);

@@ -37,7 +37,7 @@ const Lineas Mirar = lineas({"Mmm ... Cojonudo, ¿verdad?"});
 const Lineas NoPuedo = lineas({"Intenta expresarte de otra manera ..."});
 const Lineas Revista = lineas({"Mmmm ... culitos y tetasss!!"});
 
-// The room pictures as the room table names them; letter case does not count.
+// The room pictures, each with its one spelling.
 const char *const Fondos[] = {"", "casa1.jpg", "casa2.jpg", "cocina.jpg", "arriba1.jpg",
                               "arriba2.jpg", "casa3.jpg", "habitacion.jpg", "aseo.jpg"};
 
@@ -282,12 +282,12 @@ TEST_P(OrdenesDeLasSalas, respuesta_sala_y_figuras)
     // A line in the list, so that a reply is seen to empty it.
     j.orden("mirar el techo");
     ASSERT_EQ(j.juego.lista(), Mirar);
-    const EstadoJuego antes = j.juego.estado;
+    const EstadoJuego antes = j.juego.estado();
 
     const Actualizacion u = j.orden(f.orden);
 
 
-    EXPECT_EQ(j.juego.estado.pantalla, f.salaDespues);
+    EXPECT_EQ(j.juego.estado().pantalla, f.salaDespues);
     EXPECT_EQ(j.juego.lista(), f.respuesta);
     EXPECT_TRUE(u.limpiar);
     EXPECT_EQ(u.lineas, f.respuesta);
@@ -296,9 +296,9 @@ TEST_P(OrdenesDeLasSalas, respuesta_sala_y_figuras)
     EXPECT_EQ(u.ventana, f.ventana == IdVentana::Form1 ? std::nullopt : std::optional(f.ventana));
     EXPECT_TRUE(u.mensajes.empty());
     EXPECT_FALSE(u.fin);
-    EXPECT_EQ(j.juego.estado.pasos, antes.pasos);
+    EXPECT_EQ(j.juego.estado().pasos, antes.pasos);
     if (f.salaDespues != antes.pantalla) {
-        EXPECT_EQ(minusculas(u.fondo), Fondos[f.salaDespues]);
+        EXPECT_EQ(u.fondo, Fondos[f.salaDespues]);
         EXPECT_TRUE(u.anunciarSala);
     } else {
         EXPECT_EQ(u.fondo, "");
@@ -352,10 +352,10 @@ TEST(OrdenesGenerales, fuera_de_las_ocho_salas_solo_valen_las_generales)
     Juego j;
     j.jugar();
     for (const std::int16_t sala : {0, 9, -1}) {
-        j.juego.estado.pantalla = sala;
+        PruebasAventura(j.juego).estado().pantalla = sala;
         j.orden("pasillo");
         EXPECT_EQ(j.juego.lista(), NoPuedo) << sala;
-        EXPECT_EQ(j.juego.estado.pantalla, sala);
+        EXPECT_EQ(j.juego.estado().pantalla, sala);
         j.orden("mirar puerta");
         EXPECT_EQ(j.juego.lista(), Mirar) << sala;
     }
@@ -374,7 +374,7 @@ TEST(OrdenesGenerales, una_bandera_que_no_vale_1_no_cuenta)
     j.cargarBytes(escribirPartida(valoresDe(e)));
     EXPECT_EQ(encendido(j.juego), palabras("brebaje Zombi1 Timer1"));
     j.orden("pasillo");
-    EXPECT_EQ(j.juego.estado.pantalla, 2);
+    EXPECT_EQ(j.juego.estado().pantalla, 2);
     j.orden("mojar diente brebaje");
     EXPECT_EQ(j.juego.lista(), NoPuedo);
 }

@@ -82,11 +82,11 @@ TEST_P(CambioDeVentana, queda_una_ventana_en_pantalla)
     const Salto &p = GetParam();
     Juego j;
     abrir(j, p.desde);
-    const EstadoJuego antes = j.juego.estado;
+    const EstadoJuego antes = j.juego.estado();
     const Actualizacion u = *p.control ? j.pulsar(fichaVentana(p.desde).nombre + std::string(".") + p.control)
                                        : j.juego.cerrar(p.desde);
     EXPECT_EQ(u.mensajes, p.mensajes);
-    EXPECT_EQ(j.juego.estado, antes);
+    EXPECT_EQ(j.juego.estado(), antes);
     if (!p.despues) {
         EXPECT_EQ(u.fin, 0);
         return;
@@ -112,7 +112,7 @@ TEST(CambioDeVentana, al_empezar_se_ve_el_menu_en_la_sala_1)
     const Actualizacion u = juego.iniciar();
     EXPECT_EQ(u.ventana, IdVentana::Menu);
     EXPECT_EQ(juego.ventana(), IdVentana::Menu);
-    EXPECT_EQ(juego.estado.pantalla, 1);
+    EXPECT_EQ(juego.estado().pantalla, 1);
     EXPECT_EQ(encendido(juego), std::vector<std::string>{});
     EXPECT_TRUE(juego.lista().empty());
 }
@@ -140,11 +140,11 @@ TEST(CambioDeVentana, un_boton_que_no_esta_en_pantalla_no_hace_nada)
         Juego j;
         abrir(j, c.desde);
         j.entorno.partida = escribirPartida({8, 1, 1, 1, 1, 1, 1, 1, 1, 1});
-        const EstadoJuego antes = j.juego.estado;
+        const EstadoJuego antes = j.juego.estado();
         const Actualizacion u = j.juego.pulsar(c.ventana, c.control);
         EXPECT_TRUE(u.vacia()) << fichaVentana(c.ventana).nombre << "." << c.control;
         EXPECT_EQ(j.juego.ventana(), c.desde);
-        EXPECT_EQ(j.juego.estado, antes);
+        EXPECT_EQ(j.juego.estado(), antes);
     }
 }
 
@@ -156,12 +156,12 @@ TEST(CambioDeVentana, fuera_de_la_casa_no_hay_ordenes)
                               IdVentana::CajaFuerte, IdVentana::PutaAyuda, IdVentana::Final}) {
         Juego j;
         abrir(j, v);
-        const EstadoJuego antes = j.juego.estado;
+        const EstadoJuego antes = j.juego.estado();
         const std::vector<std::string> lista = j.juego.lista();
         EXPECT_TRUE(j.juego.orden("pasillo").vacia()) << fichaVentana(v).nombre;
         EXPECT_TRUE(j.juego.orden("salir").vacia()) << fichaVentana(v).nombre;
         EXPECT_EQ(j.juego.ventana(), v);
-        EXPECT_EQ(j.juego.estado, antes);
+        EXPECT_EQ(j.juego.estado(), antes);
         EXPECT_EQ(j.juego.lista(), lista);
     }
 }
@@ -351,7 +351,7 @@ TEST(Diario, todas_las_paginas_hacia_delante_y_hacia_atras)
 {
     Juego j;
     abrir(j, IdVentana::LibroAbierto);
-    const EstadoJuego antes = j.juego.estado;
+    const EstadoJuego antes = j.juego.estado();
     comprobarPagina(j.juego, 1);
     for (int p = 2; p <= PaginasDiario; ++p) {
         EXPECT_TRUE(j.pulsar("LibroAbierto.Command2").pagina);
@@ -365,7 +365,7 @@ TEST(Diario, todas_las_paginas_hacia_delante_y_hacia_atras)
     }
     EXPECT_TRUE(j.juego.pulsar(IdVentana::LibroAbierto, "Command3").vacia());
     comprobarPagina(j.juego, 1);
-    EXPECT_EQ(j.juego.estado, antes);
+    EXPECT_EQ(j.juego.estado(), antes);
     EXPECT_TRUE(j.juego.lista().empty());
 }
 
@@ -515,7 +515,7 @@ TEST(CajaFuerte, cada_boton_desde_cada_paso)
             const bool sigue = std::string(b) == Combinacion[paso];
             EXPECT_EQ(j.juego.bien(), sigue ? paso + 1 : 0) << "paso " << paso << ", " << b;
             EXPECT_EQ(j.juego.ventana(), paso == 4 && sigue ? IdVentana::Final : IdVentana::CajaFuerte);
-            EXPECT_EQ(j.juego.estado.llave, paso == 4 && sigue ? 1 : 0);
+            EXPECT_EQ(j.juego.estado().llave, paso == 4 && sigue ? 1 : 0);
         }
 }
 
@@ -547,7 +547,7 @@ TEST_P(EntradaDeLaCaja, abre_o_no)
     for (const std::string &b : e.pulsaciones)
         j.pulsar("CajaFuerte." + b);
     EXPECT_EQ(j.juego.ventana(), e.abre ? IdVentana::Final : IdVentana::CajaFuerte);
-    EXPECT_EQ(j.juego.estado.llave, e.abre ? 1 : 0);
+    EXPECT_EQ(j.juego.estado().llave, e.abre ? 1 : 0);
     // The label never tells how the entry goes.
     EXPECT_EQ(j.juego.textosVentana(IdVentana::CajaFuerte), Lineas{"Inicie la combinación"});
 }
@@ -572,7 +572,7 @@ TEST(CajaFuerte, se_acaba_en_otra_visita)
         ASSERT_EQ(j.juego.ventana(), IdVentana::CajaFuerte);
         j.hacer({"@CajaFuerte.DosLineas", "@CajaFuerte.Irreconocible", "@CajaFuerte.Huella"});
         EXPECT_EQ(j.juego.ventana(), IdVentana::Final);
-        EXPECT_EQ(j.juego.estado.llave, 1);
+        EXPECT_EQ(j.juego.estado().llave, 1);
     }
 }
 
@@ -580,7 +580,7 @@ TEST(CajaFuerte, abierta_muestra_el_final_con_la_llave)
 {
     Juego j;
     abrir(j, IdVentana::Final);
-    EXPECT_EQ(j.juego.estado.llave, 1);
+    EXPECT_EQ(j.juego.estado().llave, 1);
     EXPECT_EQ(j.juego.textosVentana(IdVentana::Final)[0], "¡¡Enhorabuena, te has pasado el juego!!");
     EXPECT_NE(j.juego.textosVentana(IdVentana::Final)[1].find("interior,  ¡la clave eran los cuadros!.  Enhorabuena"),
               std::string::npos);

@@ -99,7 +99,7 @@ TEST(Zonas, las_cosas_de_la_sala_con_sus_figuras)
     EXPECT_EQ(j.juego.nombreFigura(Imagen::Libro), "");
     j.orden("coger pistola");
     EXPECT_EQ(j.juego.cosasDeLaSala(), "En esta sala: Sofá, Armario, Frigorífico, Puerta.");
-    j.juego.estado.pantalla = 9;
+    PruebasAventura(j.juego).estado().pantalla = 9;
     EXPECT_EQ(j.juego.cosasDeLaSala(), "");
 }
 
@@ -158,12 +158,56 @@ TEST(Paseos, el_zombi_anda_en_su_sala_con_su_dibujo)
     const Actualizacion u = j.juego.tic(Reloj::Timer1);
     EXPECT_TRUE(u.figuras);
     EXPECT_EQ(j.juego.left(Imagen::Zombi1), 7030);
-    EXPECT_EQ(j.juego.estado.pasos, 1);
+    EXPECT_EQ(j.juego.estado().pasos, 1);
     EXPECT_STREQ(j.juego.sprite(Imagen::Zombi1), "zombi2Izqui.gif");
     for (int i = 1; i < 21; ++i)
         j.juego.tic(Reloj::Timer1);
     EXPECT_STREQ(j.juego.sprite(Imagen::Zombi1), "zombi2Dere.gif");
-    EXPECT_EQ(j.juego.estado.pasos, 22);
+    EXPECT_EQ(j.juego.estado().pasos, 22);
+}
+
+// What a front end draws: each figure in pixels of the room picture, where the desktop
+// window has always put it, and an enemy's picture mirrored when it faces against its art.
+TEST(Paseos, las_figuras_en_pixeles_del_dibujo)
+{
+    Juego j;
+    j.cargar(2);
+    const auto de = [&](Imagen i) { return j.juego.figuras()[std::size_t(i)]; };
+    struct Sitio {
+        Imagen imagen;
+        bool visible;
+        double x, y;
+        int ancho, alto;
+    };
+    for (const Sitio &s : {Sitio{Imagen::Zombi1, true, 480, 232, 100, 210}, Sitio{Imagen::Zombi2, false, 248, 272, 100, 153},
+                           Sitio{Imagen::Pistolita, false, 392, 328, 28, 28}, Sitio{Imagen::Libro, false, 616, 304, 28, 28}}) {
+        const FiguraVista f = de(s.imagen);
+        EXPECT_EQ(f.figura->imagen, s.imagen);
+        EXPECT_EQ(f.visible, s.visible) << f.figura->id;
+        EXPECT_DOUBLE_EQ(f.x, s.x) << f.figura->id;
+        EXPECT_DOUBLE_EQ(f.y, s.y) << f.figura->id;
+        EXPECT_EQ(f.figura->ancho, s.ancho) << f.figura->id;
+        EXPECT_EQ(f.figura->alto, s.alto) << f.figura->id;
+    }
+    EXPECT_FALSE(de(Imagen::Zombi1).espejo);
+    EXPECT_EQ(de(Imagen::Zombi1).sprite, "zombi2Izqui.gif");
+    for (int i = 0; i < 21; ++i)
+        j.juego.tic(Reloj::Timer1);
+    // Twenty steps left; the turn steps left and back: 1000 twips from home.
+    EXPECT_DOUBLE_EQ(de(Imagen::Zombi1).x, 480 - 1000.0 / TwipsPorPixel);
+    EXPECT_EQ(de(Imagen::Zombi1).mirada, Mirada::Derecha);
+    EXPECT_TRUE(de(Imagen::Zombi1).espejo);
+    EXPECT_EQ(de(Imagen::Zombi1).sprite, "zombi2Dere.gif");
+    // The ghost's art faces right, so it is mirrored while it walks left.
+    Juego fantasma;
+    fantasma.cargar(5);
+    fantasma.juego.tic(Reloj::Timer2);
+    const FiguraVista f = fantasma.juego.figuras()[std::size_t(Imagen::Zombi2)];
+    EXPECT_TRUE(f.visible);
+    EXPECT_EQ(f.mirada, Mirada::Izquierda);
+    EXPECT_TRUE(f.espejo);
+    EXPECT_EQ(f.sprite, "zombi1Izqui.gif");
+    EXPECT_TRUE(fantasma.juego.figuras()[std::size_t(Imagen::Libro)].sprite.empty());
 }
 
 TEST(Paseos, tras_matarlo_el_siguiente_tic_solo_para_el_reloj)
@@ -178,11 +222,11 @@ TEST(Paseos, tras_matarlo_el_siguiente_tic_solo_para_el_reloj)
         EXPECT_FALSE(j.juego.visible(e));
         EXPECT_TRUE(j.juego.activo(r));
         const int left = j.juego.left(e);
-        const std::int16_t pasos = j.juego.estado.pasos;
+        const std::int16_t pasos = j.juego.estado().pasos;
         j.juego.tic(r);
         EXPECT_FALSE(j.juego.activo(r));
         EXPECT_EQ(j.juego.left(e), left);
-        EXPECT_EQ(j.juego.estado.pasos, pasos);
+        EXPECT_EQ(j.juego.estado().pasos, pasos);
     }
 }
 
@@ -197,7 +241,7 @@ TEST(Paseos, salir_y_volver_sigue_donde_se_quedo)
     j.orden("puerta");
     EXPECT_TRUE(j.juego.activo(Reloj::Timer1));
     EXPECT_EQ(j.juego.left(Imagen::Zombi1), 7080 - 5 * PasoTwips);
-    EXPECT_EQ(j.juego.estado.pasos, 5);
+    EXPECT_EQ(j.juego.estado().pasos, 5);
 }
 
 // Under the pointer, the room the player is in: the same point names another thing
@@ -240,7 +284,7 @@ TEST(Paseos, avanzar_da_los_tics_del_tiempo_pasado)
             figuras = avanza.juego.avanzar(ms).figuras || figuras;
         for (int i = 0; i < c.tics; ++i)
             tic.juego.tic(Reloj::Timer1);
-        EXPECT_EQ(avanza.juego.estado.pasos, tic.juego.estado.pasos) << c.nombre;
+        EXPECT_EQ(avanza.juego.estado().pasos, tic.juego.estado().pasos) << c.nombre;
         EXPECT_EQ(avanza.juego.left(Imagen::Zombi1), tic.juego.left(Imagen::Zombi1)) << c.nombre;
         EXPECT_EQ(figuras, c.tics > 0) << c.nombre;
     }
@@ -254,7 +298,7 @@ TEST(Paseos, avanzar_da_los_tics_del_tiempo_pasado)
     EXPECT_TRUE(j.juego.avanzar(10'000).vacia());
     j.orden("puerta");
     j.juego.avanzar(1);
-    EXPECT_EQ(j.juego.estado.pasos, 0);
+    EXPECT_EQ(j.juego.estado().pasos, 0);
 
     // A clock set back by days: one day of ticks, and the game still answers.
     Juego lejos;
