@@ -174,9 +174,10 @@ function pintarVentana(nombre, soloPagina) {
   // Picture buttons that the rule book places in a grid (the safe's) go in one; the rest follow.
   const rejilla = document.createElement('div');
   rejilla.className = 'caja';
-  const sueltos = [];
+  const sueltos = [], botones = [];
   for (const b of f.botones) {
     const el = boton(b.texto, () => aplicar(juego.pulsar(nombre, b.nombre)), b.nombre);
+    botones.push(el);
     if (b.columna) { el.style.gridColumn = b.columna; el.style.gridRow = b.fila; rejilla.append(el); } else sueltos.push(el);
   }
   caja.append(...(rejilla.childElementCount ? [rejilla] : []), ...sueltos);
