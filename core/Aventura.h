@@ -55,7 +55,8 @@ public:
 // A button of the window on screen: its name in the window, caption and keyboard letter,
 // and whether it shows now.
 struct BotonVista {
-    const char *id;
+    IdBoton boton;
+    const char *id;  // its name: "Command1"
     std::string texto;
     char letra = 0;
     bool visible = true;
@@ -130,8 +131,11 @@ public:
     Actualizacion orden(std::string_view texto);
     // Escape in the order box.
     Actualizacion escape();
-    // A button or menu item, by its name in the window (fichaVentana). A button that is
-    // hidden now, or a name the window does not have, does nothing.
+    // A button or menu item of a window. A button that is hidden now, one the window does
+    // not have, or a window not on screen, does nothing.
+    Actualizacion pulsar(IdVentana ventana, IdBoton control);
+    // The same by the control's name in the window, for front ends that get names: the
+    // page, the terminal's slash orders. A name that is no button does nothing.
     Actualizacion pulsar(IdVentana ventana, std::string_view control);
     // A window's close box: what the window does, then it is unloaded.
     Actualizacion cerrar(IdVentana ventana);
@@ -182,6 +186,7 @@ public:
     std::vector<std::string> textosVentana(IdVentana v) const;
     // The buttons a window shows now, in tab order.
     std::vector<Control> botones(IdVentana v) const;
+    bool botonVisible(IdVentana v, IdBoton control) const;
     bool botonVisible(IdVentana v, std::string_view control) const;
     // Buttons of the safe's combination pressed in a row so far, 0 to 5. Never reset, so an
     // entry can be finished on a later visit.

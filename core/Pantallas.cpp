@@ -51,16 +51,29 @@ std::vector<std::string> Aventura::textosVentana(IdVentana v) const
     return r;
 }
 
-bool Aventura::botonVisible(IdVentana v, std::string_view control) const
+bool Aventura::botonVisible(IdVentana v, IdBoton control) const
 {
     if (v == IdVentana::LibroAbierto) {
-        if (control == "Command2")
+        if (control == IdBoton::Command2)
             return siguiente_;
-        if (control == "Command3")
+        if (control == IdBoton::Command3)
             return anterior_;
     }
     const auto &b = fichaVentana(v).botones;
-    return std::any_of(b.begin(), b.end(), [&](const Control &c) { return control == c.nombre; });
+    const std::string_view nombre = nombreBoton(control);
+    return std::any_of(b.begin(), b.end(), [&](const Control &c) { return nombre == c.nombre; });
+}
+
+bool Aventura::botonVisible(IdVentana v, std::string_view control) const
+{
+    const std::optional<IdBoton> b = botonPorNombre(control);
+    return b && botonVisible(v, *b);
+}
+
+Actualizacion Aventura::pulsar(IdVentana v, std::string_view control)
+{
+    const std::optional<IdBoton> b = botonPorNombre(control);
+    return b ? pulsar(v, *b) : Actualizacion{};
 }
 
 std::vector<Control> Aventura::botones(IdVentana v) const
@@ -72,45 +85,46 @@ std::vector<Control> Aventura::botones(IdVentana v) const
     return r;
 }
 
-Actualizacion Aventura::pulsar(IdVentana v, std::string_view c)
+Actualizacion Aventura::pulsar(IdVentana v, IdBoton c)
 {
+    using enum IdBoton;
     Actualizacion u;
     // A window that is not on screen shows no button either.
     if (v != ventana_ || !botonVisible(v, c))
         return u;
     switch (v) {
     case IdVentana::Form1:
-        if (c == "Command1")
+        if (c == Command1)
             pasarA(u, IdVentana::Menu);
-        else if (c == "Command2")
+        else if (c == Command2)
             pasarA(u, IdVentana::PutaAyuda);
         else
             objetos(u);
         break;
     case IdVentana::Menu:
-        if (c == "Command1") {
+        if (c == Command1) {
             pasarA(u, IdVentana::Form1);
             // A player who cannot see the picture hears where the game goes on.
             u.anunciarSala = true;
-        } else if (c == "Ayuda") {
+        } else if (c == Ayuda) {
             pasarA(u, IdVentana::PutaAyuda);
-        } else if (c == "salirda") {
+        } else if (c == salirda) {
             u.fin = 0;
-        } else if (c == "VerIntro") {
+        } else if (c == VerIntro) {
             pasarA(u, IdVentana::Intro);
-        } else if (c == "Autor") {
+        } else if (c == Autor) {
             pasarA(u, IdVentana::Acercade);
-        } else if (c == "CargarPartida") {
+        } else if (c == CargarPartida) {
             cargar(u);
         } else {
             guardar(u);
         }
         break;
     case IdVentana::LibroAbierto:
-        if (c == "Command1") {
+        if (c == Command1) {
             pasarA(u, IdVentana::Form1);
         } else {
-            pagina_ += c == "Command2" ? 1 : -1;
+            pagina_ += c == Command2 ? 1 : -1;
             MostrarPagina();
             u.pagina = true;
         }
@@ -118,7 +132,7 @@ Actualizacion Aventura::pulsar(IdVentana v, std::string_view c)
     case IdVentana::Bicharraco:
         pasarA(u, IdVentana::Form1);
         for (const Eleccion &e : eleccionesBicharraco())
-            if (c == e.nombre) {
+            if (std::string_view(nombreBoton(c)) == e.nombre) {
                 // Added to what the list holds: the interpreter emptied it before.
                 for (const char *l : e.lineas)
                     EscribirLinea(u, l);
@@ -127,12 +141,12 @@ Actualizacion Aventura::pulsar(IdVentana v, std::string_view c)
             }
         break;
     case IdVentana::CajaFuerte:
-        if (c == "NiPutaIdea") {
+        if (c == NiPutaIdea) {
             pasarA(u, IdVentana::Form1);
             break;
         }
         for (const BotonDeCaja &b : botonesCaja())
-            if (c == b.nombre)
+            if (std::string_view(nombreBoton(c)) == b.nombre)
                 bien_ = siguienteBien(bien_, b.posicion);
         if (bien_ == CajaAbierta) {
             pasarA(u, IdVentana::Final);
@@ -186,7 +200,8 @@ Vista Aventura::vistaDe(IdVentana id) const
     if (id == IdVentana::LibroAbierto)
         v.pie = rotuloPagina(pagina_);
     for (const Control &c : f.botones) {
-        BotonVista b{c.nombre, c.texto, c.letra, botonVisible(id, c.nombre)};
+        const IdBoton boton = *botonPorNombre(c.nombre);  // every button name is an id: tested
+        BotonVista b{boton, c.nombre, c.texto, c.letra, botonVisible(id, boton)};
         if (id == IdVentana::CajaFuerte)
             for (const BotonDeCaja &caja : botonesCaja())
                 if (std::string_view(caja.nombre) == c.nombre) {

@@ -178,6 +178,29 @@ const std::vector<BotonDeCaja> &botonesCaja()
     return botones;
 }
 
+namespace {
+
+constexpr const char *NombresBoton[] = {
+    "Command1", "Command2", "Command3", "Volver",
+    "Ayuda", "salirda", "VerIntro", "Autor", "CargarPartida", "GuardarPartida",
+    "Chiste", "Culo", "Pegarle", "Escupir", "Alejarse",
+    "Huella", "Irreconocible", "DosLineas", "Sonrisa", "Antorcha",
+    "Tenis", "Hielo", "Zombi", "Planta", "Pistola", "NiPutaIdea",
+};
+static_assert(std::size(NombresBoton) == std::size_t(IdBoton::NiPutaIdea) + 1);
+
+}  // namespace
+
+const char *nombreBoton(IdBoton b) { return NombresBoton[std::size_t(b)]; }
+
+std::optional<IdBoton> botonPorNombre(std::string_view nombre)
+{
+    for (std::size_t i = 0; i < std::size(NombresBoton); ++i)
+        if (nombre == NombresBoton[i])
+            return IdBoton(i);
+    return std::nullopt;
+}
+
 const FichaVentana &fichaVentana(IdVentana id)
 {
     static const FichaVentana fichas[] = {

@@ -14,6 +14,21 @@ inline constexpr IdVentana TodasLasVentanas[] = {
     IdVentana::PutaAyuda, IdVentana::Acercade, IdVentana::Final,
 };
 
+// Every button and menu item of the windows, by its control's name there: a window's own
+// names (Command1, NiPutaIdea...) are its ids. The same name in two windows is one id, and the
+// window says which button is meant.
+enum class IdBoton {
+    Command1, Command2, Command3, Volver,
+    Ayuda, salirda, VerIntro, Autor, CargarPartida, GuardarPartida,  // the main menu
+    Chiste, Culo, Pegarle, Escupir, Alejarse,                          // the creature
+    Huella, Irreconocible, DosLineas, Sonrisa, Antorcha,                // the safe
+    Tenis, Hielo, Zombi, Planta, Pistola, NiPutaIdea,
+};
+// The control's name in its window: "Command1", "NiPutaIdea".
+const char *nombreBoton(IdBoton b);
+// The id of a control name, as the page and the terminal get it; nullopt for no button.
+std::optional<IdBoton> botonPorNombre(std::string_view nombre);
+
 struct Control {
     const char *nombre;  // the control's name in the window (Command1, Pegarle, CargarPartida...)
     const char *texto;   // its caption, UTF-8

@@ -148,6 +148,26 @@ TEST(CambioDeVentana, un_boton_que_no_esta_en_pantalla_no_hace_nada)
     }
 }
 
+// Every button of every window has its typed id, named as the control is named; a button of
+// another window is not one of this window's, by id as by name.
+TEST(CambioDeVentana, cada_boton_tiene_su_id_con_su_nombre)
+{
+    for (const IdVentana v : TodasLasVentanas)
+        for (const Control &c : fichaVentana(v).botones) {
+            const std::optional<IdBoton> b = botonPorNombre(c.nombre);
+            ASSERT_TRUE(b) << fichaVentana(v).nombre << "." << c.nombre;
+            EXPECT_STREQ(nombreBoton(*b), c.nombre);
+        }
+    EXPECT_FALSE(botonPorNombre("command1"));
+    EXPECT_FALSE(botonPorNombre("Label1"));
+    EXPECT_FALSE(botonPorNombre(""));
+    Juego j;
+    j.jugar();
+    EXPECT_TRUE(j.juego.pulsar(IdVentana::Form1, IdBoton::NiPutaIdea).vacia());
+    EXPECT_FALSE(j.juego.botonVisible(IdVentana::Form1, IdBoton::Volver));
+    EXPECT_EQ(j.juego.pulsar(IdVentana::Form1, IdBoton::Command1).ventana, IdVentana::Menu);
+}
+
 // An order comes only from the house's order box: with another window on screen, the rule
 // book takes none, whoever sends it.
 TEST(CambioDeVentana, fuera_de_la_casa_no_hay_ordenes)
