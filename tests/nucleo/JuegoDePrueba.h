@@ -2,6 +2,7 @@
 // A game of the rule book in a world the test controls, and the means to bring it where a
 // test needs it through the player's own actions: a saved game loaded from the menu, orders
 // typed, buttons pressed.
+#include "EntornoDePrueba.h"
 #include "core/Aventura.h"
 #include "core/Partida.h"
 #include "core/PruebasAventura.h"
@@ -15,33 +16,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-// A fixed draw, the saved game in memory, a save that works or fails as the test says, and
-// room pictures that exist or not.
-class EntornoFalso : public Entorno {
-public:
-    std::uint32_t sorteo() override { return numero; }
-    std::optional<std::string> leerGuardada() override { return partida; }
-    ResultadoGuardado escribirGuardada(std::string_view bytes) override
-    {
-        escritos.emplace_back(bytes);
-        if (resultado.bien)
-            partida = std::string(bytes);
-        return resultado;
-    }
-    bool hayFondo(std::string_view fichero) override
-    {
-        pedidos.emplace_back(fichero);
-        return fondos;
-    }
-
-    std::uint32_t numero = 0;
-    std::optional<std::string> partida;
-    ResultadoGuardado resultado{true, true, "partida.pit", "/home/jugador/juego"};
-    bool fondos = true;
-    std::vector<std::string> escritos;
-    std::vector<std::string> pedidos;
-};
 
 using Lineas = std::vector<std::string>;
 
@@ -176,7 +150,7 @@ public:
             a.starts_with("@") ? pulsar(a.substr(1)) : orden(a);
     }
 
-    EntornoFalso entorno;
+    EntornoDePrueba entorno;
     Aventura juego{entorno};
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // The walkthrough file (tests/recorrido.txt) read into steps, and played against the rule
 // book alone. Plain C++, so that it runs under g++ and, compiled by em++, under Node.
+#include "EntornoDePrueba.h"
 #include "core/Aventura.h"
 
 #include <string>
@@ -21,20 +22,6 @@ struct Jugada {
 
 // Empty, with `error` set, when the text does not read as a walkthrough.
 std::vector<Jugada> leerRecorrido(const std::string &texto, std::string &error);
-
-// A world with a fixed draw and the saved game in memory.
-class EntornoDePrueba : public Entorno {
-public:
-    std::uint32_t sorteo() override { return numero; }
-    std::optional<std::string> leerGuardada() override { return partida; }
-    ResultadoGuardado escribirGuardada(std::string_view bytes) override
-    {
-        partida = std::string(bytes);
-        return {true, true, "partida.pit", "."};
-    }
-    std::uint32_t numero = 0;
-    std::optional<std::string> partida;
-};
 
 // Plays the steps from the start of the game. Returns the failures, one a line; none when
 // the whole walkthrough went as written.

@@ -107,7 +107,7 @@ TEST(CambioDeVentana, juego_desde_el_menu_anuncia_la_sala)
 
 TEST(CambioDeVentana, al_empezar_se_ve_el_menu_en_la_sala_1)
 {
-    EntornoFalso e;
+    EntornoDePrueba e;
     Aventura juego(e);
     const Actualizacion u = juego.iniciar();
     EXPECT_EQ(u.ventana, IdVentana::Menu);
@@ -239,7 +239,7 @@ TEST(Anuncio, lo_que_se_dice_en_cada_suceso)
         if (c.sala)
             j.cargar(c.sala);
         j.hacer(c.antes);
-        EntornoFalso entorno;
+        EntornoDePrueba entorno;
         Aventura nuevo(entorno);
         const Actualizacion u = c.accion == "iniciar"         ? nuevo.iniciar()
                                 : c.accion.starts_with("@") ? j.pulsar(c.accion.substr(1))

@@ -20,7 +20,7 @@ std::vector<Jugada> leerFicheroRecorrido(const std::string &ruta, std::string &e
 Guion guionDeRecorrido(const std::vector<Jugada> &pasos, std::uint32_t semilla)
 {
     Guion g;
-    EntornoSembrado entorno(semilla);
+    EntornoDePrueba entorno(semilla);
     Aventura juego(entorno);
     juego.iniciar();
     for (const Jugada &paso : pasos) {

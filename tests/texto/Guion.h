@@ -9,22 +9,6 @@
 #include <string>
 #include <vector>
 
-// The world of the reference game: the draws of std::mt19937(semilla), as --semilla gives
-// them, and the saved game in memory.
-class EntornoSembrado : public Entorno {
-public:
-    explicit EntornoSembrado(std::uint32_t semilla) : generador(semilla) {}
-    std::uint32_t sorteo() override { return generador(); }
-    std::optional<std::string> leerGuardada() override { return partida; }
-    ResultadoGuardado escribirGuardada(std::string_view bytes) override
-    {
-        partida = std::string(bytes);
-        return {true, true, "partida.pit", "."};
-    }
-    std::mt19937 generador;
-    std::optional<std::string> partida;
-};
-
 struct Guion {
     std::vector<std::string> lineas;   // the program's input, one line per step
     std::vector<std::string> estados;  // describirEstado after each step

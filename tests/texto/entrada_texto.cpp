@@ -140,7 +140,7 @@ int main(int argc, char **argv)
         entrada += l + "\n";
     std::set<std::string> distintas;
     for (const std::uint32_t semilla : {0u, 1u, 42u, 4294967295u}) {
-        EntornoSembrado entorno(semilla);
+        EntornoDePrueba entorno(semilla);
         Aventura juego(entorno);
         juego.iniciar();
         juego.pulsar(IdVentana::Menu, "Command1");

@@ -41,7 +41,7 @@ int main(int argc, char **argv)
         {"demasiado grande", "partida.pit", std::string(TamMaximoPartida, ' ') + "1 0 0 0 0 0 0 0 0 0"},
     };
     for (const Carga &carga : cargas) {
-        EntornoSembrado referencia(0);
+        EntornoDePrueba referencia(0);
         referencia.partida = carga.contenido;
         Aventura juego(referencia);
         juego.iniciar();
@@ -59,7 +59,7 @@ int main(int argc, char **argv)
     }
 
     {  // A save made in the terminal, from the house: the rule book's bytes, reported as saved.
-        EntornoSembrado referencia(0);
+        EntornoDePrueba referencia(0);
         Aventura juego(referencia);
         juego.iniciar();
         juego.pulsar(IdVentana::Menu, "Command1");
