@@ -22,8 +22,8 @@ fi
 # The page with its main menu already written in, from the rule book, by a small program
 # built for this machine.
 previo="$sitio/../prerender"
-if [ ! -x "$previo" ] || [ -n "$(find core web/prerender.cpp -newer "$previo" -print -quit)" ]; then
-  "${CXX:-g++}" -std=c++20 -O1 -I. web/prerender.cpp core/Ventanas.cpp -o "$previo"
+if [ ! -x "$previo" ] || [ -n "$(find core web/prerender.cpp scripts/compilar_web.sh -newer "$previo" -print -quit)" ]; then
+  "${CXX:-g++}" -std=c++20 -O1 -I. web/prerender.cpp core/*.cpp core/salas/*.cpp -o "$previo"
 fi
 "$previo" < web/index.html > "$sitio/index.html"
 cp web/estilo.css web/juego.js "$sitio/"

@@ -2,8 +2,8 @@
 // player sees is on screen as soon as the page is read, before the rule book has loaded.
 // The page then draws the menu again from the rule book itself, with its handlers.
 //   prerender < index.html > sitio/index.html
+#include "core/Aventura.h"
 #include "core/Rotulos.h"
-#include "core/Ventanas.h"
 
 #include <iostream>
 #include <iterator>
@@ -41,15 +41,28 @@ bool poner(std::string &pagina, const std::string &hueco, const std::string &rel
     return true;
 }
 
+// A game that only starts: no draw, no saved game.
+class SinMundo : public Entorno {
+public:
+    std::uint32_t sorteo() override { return 0; }
+    std::optional<std::string> leerGuardada() override { return std::nullopt; }
+    ResultadoGuardado escribirGuardada(std::string_view) override { return {}; }
+};
+
 }  // namespace
 
 int main()
 {
     std::string pagina(std::istreambuf_iterator<char>(std::cin), {});
-    const FichaVentana &menu = fichaVentana(IdVentana::Menu);
+    // The menu exactly as the rule book shows it when the program starts.
+    SinMundo mundo;
+    Aventura juego(mundo);
+    juego.iniciar();
+    const Vista menu = juego.vista();
     std::string botones;
-    for (const Control &c : menu.botones)
-        botones += boton(c.texto, c.nombre, botones.empty());
+    for (const BotonVista &c : menu.botones)
+        if (c.visible)
+            botones += boton(c.texto, c.id, botones.empty());
     for (const Control &c : botonesDeLaPagina())
         botones += boton(c.texto, c.nombre);
     const std::string titulo = html(fichaVentana(IdVentana::Form1).titulo);
