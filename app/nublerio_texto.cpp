@@ -3,6 +3,7 @@
 #include "app/EntornoTexto.h"
 #include "app/Lector.h"
 #include "app/OpcionesTexto.h"
+#include "core/Resumen.h"
 #include "terminal/Terminal.h"
 
 #include <chrono>

@@ -45,7 +45,3 @@ private:
     bool colores_;
     Vista vista_;  // the window on screen, as the last update described it
 };
-
-// The state a front end can see, on one line: window, room, flags, diary page, safe,
-// icons, clocks and the reply list. Tests compare it with the rule book's.
-std::string describirEstado(const Aventura &juego);

@@ -1,6 +1,7 @@
 #include "Guion.h"
 
 #include "core/Texto.h"
+#include "core/Resumen.h"
 #include "terminal/Terminal.h"
 
 #include <fstream>

@@ -7,6 +7,7 @@
 
 #include "core/Texto.h"
 #include "terminal/Entrada.h"
+#include "core/Resumen.h"
 #include "terminal/Terminal.h"
 
 #include <algorithm>

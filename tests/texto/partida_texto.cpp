@@ -8,6 +8,7 @@
 #include "Guion.h"
 
 #include "core/Partida.h"
+#include "core/Resumen.h"
 #include "terminal/Terminal.h"
 
 #include <cstdio>
