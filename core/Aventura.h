@@ -71,6 +71,9 @@ struct Vista {
     const char *nombre = "";  // Form1, Menu, LibroAbierto...
     ClaseVentana clase = ClaseVentana::MenuPrincipal;
     std::string titulo;
+    // Its own picture, named without extension ("intro", "libro_abierto"); empty for the
+    // house, which shows its room (fondoActual), and for windows of text alone.
+    std::string dibujo;
     // What its picture shows, for those who cannot see it: in the house, what is in the room.
     std::string descripcion;
     // Its texts, top to bottom, the title not said again; the diary's page: its heading,

@@ -193,6 +193,7 @@ Vista Aventura::vistaDe(IdVentana id) const
     v.nombre = f.nombre;
     v.clase = claseVentana(id);
     v.titulo = f.titulo;
+    v.dibujo = f.dibujo;
     v.descripcion = id == IdVentana::Form1 ? cosasDeLaSala() : f.descripcion;
     for (std::string &t : textosVentana(id))
         if (t != f.titulo)  // the main menu's heading says its title again

@@ -215,9 +215,10 @@ const FichaVentana &fichaVentana(IdVentana id)
           {"CargarPartida", "Cargar Partida", 'C'},
           {"GuardarPartida", "Guardar Partida", 'G'}}},
         {IdVentana::LibroAbierto, "LibroAbierto", "Diario de Mr. Cipotini", "", {},
-         {{"Command1", "Ya lo he leido todo"}, {"Command2", "Siguiente página"}, {"Command3", "Anterior página"}}},
+         {{"Command1", "Ya lo he leido todo"}, {"Command2", "Siguiente página"}, {"Command3", "Anterior página"}},
+         "libro_abierto"},
         {IdVentana::Bicharraco, "Bicharraco", Titulo, "Un bicho enorme sale del vater",
-         {{"Label1", PreguntaBicharraco}}, botonesDeBicharraco()},
+         {{"Label1", PreguntaBicharraco}}, botonesDeBicharraco(), "bicharraco"},
         {IdVentana::CajaFuerte, "CajaFuerte", "Combinación de la caja fuerte", "",
          {{"Label1", "Inicie la combinación"}}, botonesDeCaja()},
         {IdVentana::Intro, "Intro", "Introducción ...",
@@ -225,7 +226,7 @@ const FichaVentana &fichaVentana(IdVentana id)
          "Ve una casa en lo alto de una colina, bajo la luna, y como no tiene adónde ir decide "
          "dormir allí. Al día siguiente, la puerta no se abre: está encerrado en una casa "
          "encantada y se pregunta qué hacer.",
-         {}, {{"Volver", "Volver"}}},
+         {}, {{"Volver", "Volver"}}, "intro"},
         {IdVentana::PutaAyuda, "PutaAyuda", "Ayuda", "",
          {{"Label2", "¿Cómo se juega?"}, {"Label1", TextoAyuda}}, {{"Command1", "Vale, lo entiendo"}}},
         {IdVentana::Acercade, "Acercade", "Sobre el autor",
@@ -233,7 +234,7 @@ const FichaVentana &fichaVentana(IdVentana id)
          "programa: Zarpolin Juegos. Tecnología Chapuza de Pifiatron. Ningún zombi fue herido "
          "durante el juego. www.zarpolinjuegos.com",
          {{"Label1", "www.zarpolinjuegos.com"}, {"Label2", "Villanueva de la Serena (Badajoz)"}},
-         {{"Command1", "Volver"}}},
+         {{"Command1", "Volver"}}, "acercade"},
         {IdVentana::Final, "Final", "Fin del juego", "",
          {{"Label1", "¡¡Enhorabuena, te has pasado el juego!!"}, {"Label2", TextoFinal}},
          {{"Command1", "FIN"}}},

@@ -42,6 +42,9 @@ struct FichaVentana {
     const char *descripcion;           // what its picture shows, for those who cannot see it
     std::vector<Control> textos;       // its fixed texts, top to bottom
     std::vector<Control> botones;      // its buttons (and menu items), in tab order
+    // Its own picture, named without extension ("intro"); none for the house, which shows
+    // its room, and for windows of text alone.
+    const char *dibujo = "";
 };
 
 // What a window is to the player: the main menu, the house, a side window that opens over

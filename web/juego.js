@@ -3,8 +3,6 @@
 // (nublerio.wasm).
 'use strict';
 
-// The picture each side window shows.
-const DIBUJOS = { LibroAbierto: 'libro_abierto.svg', Bicharraco: 'bicharraco.svg', Intro: 'intro.svg', Acercade: 'acercade.svg' };
 const $ = (id) => document.getElementById(id);
 let M, juego, rot;
 let vista = null;            // 'Menu', 'Form1' or 'Adios': what lies under any dialog
@@ -147,18 +145,18 @@ function pintarVentana(nombre, soloPagina) {
       const libro = document.createElement('div');
       libro.className = 'libro';
       const img = document.createElement('img');
-      img.src = svg(DIBUJOS[nombre]);
+      img.src = svg(f.dibujo);
       img.alt = '';
       libro.append(img, hoja);
       cuerpo.replaceChildren(libro);
     }
   } else {
     const partes = [];
-    if (DIBUJOS[nombre]) {
+    if (f.dibujo) {
       // The picture's words as text of the window, so a screen reader reads them with the
       // rest as the window opens (a picture's alternative text it leaves out there).
       const img = document.createElement('img');
-      img.src = svg(DIBUJOS[nombre]);
+      img.src = svg(f.dibujo);
       img.alt = '';
       partes.push(img);
       if (f.descripcion) partes.push(parrafo(f.descripcion, 'solo-lectores'));
@@ -297,7 +295,7 @@ function aplicar(u) {
   pintarRespuestas();
   ponerFondo(u.fondo);
   if (u.ventana) {
-    if (u.ventana === 'Menu' || u.ventana === 'Form1') {
+    if (!u.dialogo) {
       cerrarVentana();
       // Back in the menu from one of its own windows, the keyboard stays on its button.
       const foco = u.ventana === 'Form1' ? $('orden')

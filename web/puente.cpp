@@ -89,6 +89,10 @@ val aObjeto(const Actualizacion &u)
     r.set("fondo", svgDe(u.fondo));
     r.set("anunciarSala", u.anunciarSala);
     r.set("ventana", u.ventana ? std::string(fichaVentana(*u.ventana).nombre) : std::string());
+    // A view of its own (the main menu, the house) or one shown over it (a side window, the
+    // ending): the page draws the one as a page and the other as a dialog.
+    r.set("dialogo", u.ventana && (claseVentana(*u.ventana) == ClaseVentana::Lateral ||
+                                   claseVentana(*u.ventana) == ClaseVentana::Final));
     r.set("pagina", u.pagina);
     val m = val::array();
     for (const Mensaje &x : u.mensajes) {
@@ -179,6 +183,7 @@ public:
             return r;
         const Vista vista = juego_.vistaDe(*v);
         r.set("titulo", vista.titulo);
+        r.set("dibujo", vista.dibujo.empty() ? std::string() : vista.dibujo + ".svg");
         r.set("descripcion", vista.descripcion);
         r.set("textos", lista(vista.textos));
         r.set("pie", vista.pie);
