@@ -2,30 +2,17 @@
 // order box with Enter, buttons clicked. Every reply list, window, flag and message is
 // checked as the desktop walkthrough does, and after every order the live region must hold
 // exactly the reply (and the room's things on entering a room), never the typed order.
-//   node recorrido.js SITIO RECORRIDO
+// The steps are those the rule book's own walkthrough reader finds in the file
+// (recorrido_nucleo --json), so every floor plays the walkthrough as one parser reads it.
+//   node recorrido.js SITIO RECORRIDO LECTOR
 'use strict';
-const fs = require('fs');
+const { execFileSync } = require('child_process');
 const c = require('./comun');
-const [sitio, fichero] = process.argv.slice(2);
+const [sitio, fichero, lector] = process.argv.slice(2);
 c.requisitos(sitio);
 
-function leer(texto) {
-  const pasos = [{ accion: '', respuesta: [], conRespuesta: false, checks: [] }];
-  texto.split('\n').forEach((bruta, i) => {
-    const linea = bruta.replace(/\r$/, '');
-    if (!linea || linea.startsWith('#')) return;
-    const resto = linea.slice(2);
-    if (linea.startsWith('> ') || linea.startsWith('@ ')) pasos.push({ n: i + 1, accion: linea, respuesta: [], conRespuesta: false, checks: [] });
-    else if (linea === '<<') pasos[pasos.length - 1].conRespuesta = true;
-    else if (linea.startsWith('< ')) { const p = pasos[pasos.length - 1]; p.conRespuesta = true; p.respuesta.push(resto); }
-    else if (linea.startsWith('= ')) pasos[pasos.length - 1].checks.push({ n: i + 1, que: resto });
-    else throw new Error(`línea ${i + 1} sin sentido: ${linea}`);
-  });
-  return pasos;
-}
-
 c.ejecutar('recorrido en la página', async () => {
-  const pasos = leer(fs.readFileSync(fichero, 'utf8'));
+  const pasos = JSON.parse(execFileSync(lector, ['--json', fichero], { encoding: 'utf8' }));
   const web = await c.servir(sitio);
   const nav = await c.navegador();
   const page = await c.abrir(nav, web.url);
