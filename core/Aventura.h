@@ -151,6 +151,14 @@ public:
     // Whether any clock runs, so a front end knows when to call avanzar().
     bool enMarcha() const { return activos_[0] || activos_[1]; }
 
+    // The running game as text: the state, the windows, the reply list, the diary's page,
+    // the safe, icons, enemies and clocks. Not the player's saved game: a front end keeps it
+    // so that a game closed by accident goes on where it was.
+    std::string instantanea() const;
+    // The game as instantanea() wrote it, with the update that draws all of it. nullopt,
+    // and nothing changed, for text that is not a whole, sound snapshot.
+    std::optional<Actualizacion> restaurar(std::string_view texto);
+
     // The state, which the saved game holds.
     const EstadoJuego &estado() const { return estado_; }
 

@@ -151,7 +151,7 @@ void siempre(const Aventura &j, const Foto &antes, const Actualizacion &u)
 
     if (!u.figuras)
         falla(!Foto(j).figurasIguales(antes), "iconos y relojes cambian solo con la actualización");
-    if (e.pantalla != antes.estado().pantalla)
+    if (e.pantalla != antes.estado.pantalla)
         falla(u.fondo.empty(), "un cambio de sala trae su dibujo");
     if (!u.fondo.empty())
         falla(!salaNumero(e.pantalla) || u.fondo != salaNumero(e.pantalla)->fondo, "el dibujo es el de la sala");
@@ -187,7 +187,7 @@ void siempre(const Aventura &j, const Foto &antes, const Actualizacion &u)
 // counter moves only with a tick.
 void sinCarga(const Aventura &j, const Foto &antes, bool esTic)
 {
-    const ValoresPartida a = valoresDe(antes.estado()), d = valoresDe(j.estado());
+    const ValoresPartida a = valoresDe(antes.estado), d = valoresDe(j.estado());
     for (std::size_t i = 1; i + 1 < a.size(); ++i)
         falla(d[i] != a[i] && d[i] != 1, "una bandera solo se pone a 1");
     falla(!esTic && d[9] != a[9], "los pasos solo cambian con un tic");
@@ -272,7 +272,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t tam
         const Foto antes(juego);
         Actualizacion u;
         bool esTic = false;
-        switch (datos.ConsumeIntegralInRange(0, 8)) {
+        switch (datos.ConsumeIntegralInRange(0, 9)) {
         case 0:
         case 1: {
             // The order box is in the game window: only typed while it shows.
@@ -349,6 +349,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t tam
         case 8:
             guardar(entorno, juego);
             continue;
+        case 9: {
+            // The running game kept and read back, whole or spoilt: the same game, or no
+            // change at all; and what a spoilt copy gave, if taken, reads back the same.
+            const std::string guardada = juego.instantanea();
+            std::string leida = guardada;
+            const bool estropear = datos.ConsumeBool();
+            if (estropear && !leida.empty()) {
+                const std::size_t en = datos.ConsumeIntegralInRange<std::size_t>(0, leida.size() - 1);
+                if (datos.ConsumeBool())
+                    leida[en] = datos.ConsumeIntegral<char>();
+                else
+                    leida.resize(en);
+            }
+            anotar(juego, "restaurar", estropear ? "estropeada" : "entera");
+            const std::optional<Actualizacion> r = juego.restaurar(leida);
+            if (!estropear)
+                falla(!r || juego.instantanea() != guardada || Foto(juego) != antes,
+                      "la copia entera se lee y es el mismo juego");
+            else if (!r)
+                falla(juego.instantanea() != guardada || Foto(juego) != antes, "una copia que no se lee no cambia nada");
+            else {
+                falla(!juego.restaurar(juego.instantanea()), "lo leído se vuelve a leer");
+                // Play on from the sound game, so the checks of every step still hold.
+                falla(!juego.restaurar(guardada), "la copia entera se lee");
+            }
+            continue;
+        }
         }
         siempre(juego, antes, u);
         sinCarga(juego, antes, esTic);
