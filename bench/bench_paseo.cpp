@@ -2,9 +2,10 @@
 // and the paint the event loop then does), as time per tick, as the share of one core the
 // walk takes at its timer period (counter cpu_share_percent), and as a ratio to a full
 // repaint of the same window measured in the same run.
+#include "core/Paseo.h"
+#include "core/PruebasAventura.h"
 #include "desktop/Form1.h"
 #include "desktop/Juego.h"
-#include "core/Paseo.h"
 #include "desktop/Plataforma.h"
 
 #include <QApplication>
@@ -52,20 +53,22 @@ struct Mundo {
 };
 Mundo *mundo = nullptr;
 
-// The game window in room `sala`, alone on screen, with its enemy shown and the real
-// timers off: the benchmark drives the ticks itself.
+// The game window in room `sala`, alone on screen, with its room picture and its enemy
+// shown: the benchmark drives the ticks itself (the game's clock, at its period, adds a
+// tick now and then).
 Form1 &ventanaEn(int sala)
 {
-    Form1 &f = mundo->juego->form1();
-    for (QWidget *w : mundo->juego->ventanasVisibles())
+    Juego &j = *mundo->juego;
+    Form1 &f = j.form1();
+    for (QWidget *w : j.ventanasVisibles())
         if (w != &f)
             w->hide();
-    f.estado().pantalla = qint16(sala);
-    f.CambiarFondo(QString::fromLatin1(sala == 2 ? "casa2.jpg" : "arriba2.jpg"));
+    PruebasAventura prueba(j.aventura());
+    prueba.estado().pantalla = qint16(sala);
+    Actualizacion u = prueba.verObjetos();
+    u.fondo = j.aventura().fondoActual();
+    j.aplicar(u);
     f.show();
-    f.VerObjetos();
-    f.Timer1->stop();
-    f.Timer2->stop();
     QCoreApplication::processEvents();
     return f;
 }
@@ -86,10 +89,10 @@ void pintadosPorVuelta(benchmark::State &estado, long antes)
 
 void ticZombi(benchmark::State &estado)
 {
-    Form1 &f = ventanaEn(2);
+    ventanaEn(2);
     const long antes = mundo->contador.pintados;
     for (auto _ : estado) {
-        f.Timer1_Timer();
+        mundo->juego->avanzar(PeriodoRelojMs);
         QCoreApplication::processEvents();  // the paint the moved sprite asks for
     }
     cuotaDeCpu(estado);
@@ -98,10 +101,10 @@ void ticZombi(benchmark::State &estado)
 
 void ticFantasma(benchmark::State &estado)
 {
-    Form1 &f = ventanaEn(5);
+    ventanaEn(5);
     const long antes = mundo->contador.pintados;
     for (auto _ : estado) {
-        f.Timer2_Timer();
+        mundo->juego->avanzar(PeriodoRelojMs);
         QCoreApplication::processEvents();
     }
     cuotaDeCpu(estado);

@@ -6,6 +6,7 @@
 // the bus is what a screen-reader user always has.
 //
 //   bench_paseo_cuota [--segundos=10] [benchmark flags]
+#include "core/PruebasAventura.h"
 #include "desktop/Form1.h"
 #include "desktop/Juego.h"
 #include "desktop/Plataforma.h"
@@ -44,7 +45,7 @@ struct Mundo {
     PlataformaMedida plataforma;
     std::unique_ptr<Juego> juego;
     double segundos = 10;
-    long tics = 0;  // walking ticks the real timers gave
+    long tics = 0;  // ticks the game's real clock gave
 };
 Mundo *mundo = nullptr;
 
@@ -64,18 +65,21 @@ void dejarCorrer(double segundos)
     bucle.exec();
 }
 
-// The game window alone on screen in `sala`, its enemies and timers as the rule book has
-// them there, warmed up for a second (sprites read, first paints done).
+// The game window alone on screen in `sala`, its room picture, enemies and clocks as the
+// rule book has them there, warmed up for a second (sprites read, first paints done).
 Form1 &ventanaEn(int sala)
 {
-    Form1 &f = mundo->juego->form1();
-    for (QWidget *w : mundo->juego->ventanasVisibles())
+    Juego &j = *mundo->juego;
+    Form1 &f = j.form1();
+    for (QWidget *w : j.ventanasVisibles())
         if (w != &f)
             w->hide();
-    f.estado().pantalla = qint16(sala);
-    f.CambiarFondo(QString::fromLatin1(sala == 2 ? "casa2.jpg" : "casa1.jpg"));
+    PruebasAventura prueba(j.aventura());
+    prueba.estado().pantalla = qint16(sala);
+    Actualizacion u = prueba.verObjetos();
+    u.fondo = j.aventura().fondoActual();
+    j.aplicar(u);
     f.show();
-    f.VerObjetos();
     dejarCorrer(1.0);
     return f;
 }
@@ -96,8 +100,13 @@ void enSala(benchmark::State &estado, int sala)
     estado.counters["cpu_share_percent"] = 100.0 * cpu / pared;
     estado.counters["ticks"] = double(mundo->tics - tics0);
     f.hide();
-    f.Timer1->stop();
-    f.Timer2->stop();
+    // Every clock stopped, so the next pass starts still.
+    PruebasAventura prueba(mundo->juego->aventura());
+    prueba.ponerReloj(Reloj::Timer1, false);
+    prueba.ponerReloj(Reloj::Timer2, false);
+    Actualizacion u;
+    u.figuras = true;
+    mundo->juego->aplicar(u);
 }
 
 void pieEnSala1(benchmark::State &estado) { enSala(estado, 1); }
@@ -154,9 +163,7 @@ int main(int argc, char **argv)
     mundo = &m;
     m.juego = std::make_unique<Juego>(m.plataforma);
     m.juego->iniciar();
-    Form1 &f = m.juego->form1();
-    for (QTimer *t : {f.Timer1, f.Timer2})
-        QObject::connect(t, &QTimer::timeout, [&m] { ++m.tics; });
+    QObject::connect(&m.juego->reloj(), &QTimer::timeout, [&m] { ++m.tics; });
     // The bridge asks the bus for its address without blocking: give it a moment.
     dejarCorrer(0.5);
 

@@ -4,13 +4,12 @@
 
 #include "desktop/Fuentes.h"
 #include "desktop/Imagenes.h"
-#include "desktop/Juego.h"
 #include "desktop/Twips.h"
 
 #include <QLabel>
 #include <QPushButton>
 
-Acercade::Acercade(Juego &j) : Ventana(j, IdVentana::Acercade, 5475, 5610)
+Acercade::Acercade() : Ventana(IdVentana::Acercade, 5475, 5610)
 {
     // The credits are painted, and a screen reader passes over one-word labels such as
     // the web address: both are told here, and read when the window opens.

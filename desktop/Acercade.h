@@ -8,7 +8,7 @@ class QPushButton;
 class Acercade : public Ventana {
     Q_OBJECT
 public:
-    explicit Acercade(Juego &juego);
+    Acercade();
 
     QLabel *Image1;
     QLabel *Label1;  // the maker's web address

@@ -1,9 +1,7 @@
 #include "desktop/Bicharraco.h"
 
-#include "desktop/Form1.h"
 #include "desktop/Fuentes.h"
 #include "desktop/Imagenes.h"
-#include "desktop/Juego.h"
 #include "desktop/Twips.h"
 
 #include <QLabel>
@@ -24,7 +22,7 @@ const Sitio Sitios[] = {
 
 }  // namespace
 
-Bicharraco::Bicharraco(Juego &j) : Ventana(j, IdVentana::Bicharraco, 4395, 7845)
+Bicharraco::Bicharraco() : Ventana(IdVentana::Bicharraco, 4395, 7845)
 {
     const FichaVentana &ficha = fichaVentana(IdVentana::Bicharraco);
 
@@ -51,7 +49,7 @@ Bicharraco::Bicharraco(Juego &j) : Ventana(j, IdVentana::Bicharraco, 4395, 7845)
         b->setGeometry(rectTwips(120, Sitios[i].top, 4215, 255));
         b->setFocusPolicy(Qt::StrongFocus);
         this->*Sitios[i].boton = b;
-        connect(b, &QPushButton::clicked, this, [this, nombre = e.nombre] { responder(nombre); });
+        connect(b, &QPushButton::clicked, this, [this, nombre = e.nombre] { pulsar(nombre); });
     }
     setTabOrder(Chiste, Culo);
     setTabOrder(Culo, Escupir);
@@ -62,17 +60,4 @@ Bicharraco::Bicharraco(Juego &j) : Ventana(j, IdVentana::Bicharraco, 4395, 7845)
 void Bicharraco::Load()
 {
     Chiste->setFocus();
-}
-
-void Bicharraco::Unload()
-{
-    Ventana::Unload();
-    alJuego();
-}
-
-void Bicharraco::responder(const char *eleccion)
-{
-    const Actualizacion u = pulsar(eleccion);
-    alJuego();
-    juego.form1().anunciar(u.anuncio);
 }

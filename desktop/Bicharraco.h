@@ -1,6 +1,7 @@
 #pragma once
 // The creature in the toilet: five ways to face it. Each one hands back to the game window
-// and adds its lines to the reply list there; only hitting it changes the game.
+// and adds its lines to the reply list there; only hitting it changes the game (the rule
+// book's doing).
 #include "desktop/Ventana.h"
 
 class QLabel;
@@ -9,7 +10,7 @@ class QPushButton;
 class Bicharraco : public Ventana {
     Q_OBJECT
 public:
-    explicit Bicharraco(Juego &juego);
+    Bicharraco();
 
     QLabel *Fondo;  // the creature's picture, the window's background
     QLabel *Label1;
@@ -21,8 +22,4 @@ public:
 
 protected:
     void Load() override;
-    void Unload() override;
-
-private:
-    void responder(const char *eleccion);
 };

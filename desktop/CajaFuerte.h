@@ -1,5 +1,6 @@
 #pragma once
-// The safe: ten picture buttons, five of which open it when pressed in the right order.
+// The safe: ten picture buttons, five of which open it when pressed in the right order
+// (which the rule book keeps count of).
 #include "desktop/Ventana.h"
 
 class QLabel;
@@ -8,10 +9,9 @@ class QPushButton;
 class CajaFuerte : public Ventana {
     Q_OBJECT
 public:
-    explicit CajaFuerte(Juego &juego);
-
-    // Buttons of the combination pressed in a row so far, 0 to 5 (kept by the rule book).
-    int bien() const;
+    // Built from the rule book's view of the window: its text, and its buttons in tab
+    // order, each picture button in its column and row.
+    explicit CajaFuerte(const Vista &vista);
 
     QLabel *Label1;
     QPushButton *DosLineas;
@@ -28,6 +28,4 @@ public:
 
 protected:
     void Load() override;
-    void Unload() override;
-
 };

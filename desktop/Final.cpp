@@ -1,14 +1,12 @@
 #include "desktop/Final.h"
 
 #include "desktop/Fuentes.h"
-#include "desktop/Juego.h"
-#include "desktop/Plataforma.h"
 #include "desktop/Twips.h"
 
 #include <QLabel>
 #include <QPushButton>
 
-Final::Final(Juego &j) : Ventana(j, IdVentana::Final, 6150, 3090)
+Final::Final() : Ventana(IdVentana::Final, 6150, 3090)
 {
     const FichaVentana &ficha = fichaVentana(IdVentana::Final);
 

@@ -8,7 +8,7 @@ class QPushButton;
 class Final : public Ventana {
     Q_OBJECT
 public:
-    explicit Final(Juego &juego);
+    Final();
 
     QLabel *Label1;
     QLabel *Label2;

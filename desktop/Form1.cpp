@@ -4,10 +4,7 @@
 #include "desktop/Anunciador.h"
 #include "desktop/Fuentes.h"
 #include "desktop/Imagenes.h"
-#include "desktop/Juego.h"
-#include "desktop/Plataforma.h"
 #include "desktop/Twips.h"
-#include "core/PruebasAventura.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -18,13 +15,11 @@
 #include <QPainter>
 #include <QPaintEvent>
 #include <QPushButton>
-#include <QTimer>
 
+#include <cmath>
 #include <utility>
 
 namespace {
-
-const QSize TamFondo(651, 474);
 
 // The usual values of the system colours the window was drawn with.
 const QColor TextoDeBoton(Qt::black);
@@ -39,13 +34,19 @@ QPushButton *boton(QWidget *padre, const char *nombre, const QString &texto, QRe
     return b;
 }
 
-// The figure of each icon and enemy of the rule book.
+// The member of each icon and enemy, bottom to top as the room picture draws them.
 constexpr std::pair<Imagen, FiguraDibujada *Form1::*> Figuras_[] = {
     {Imagen::Zombi1, &Form1::Zombi1},
-    {Imagen::Zombi2, &Form1::Zombi2},
     {Imagen::Pistolita, &Form1::Pistolita},
+    {Imagen::Zombi2, &Form1::Zombi2},
     {Imagen::Libro, &Form1::Libro},
 };
+
+// A point of the room picture, in the game window's pixels, rounded as px() rounds twips.
+QPoint enVentana(const QLabel *fondo, double x, double y)
+{
+    return fondo->pos() + QPoint(int(std::lround(x)), int(std::lround(y)));
+}
 
 }  // namespace
 
@@ -83,12 +84,12 @@ void CajaImagen::mouseMoveEvent(QMouseEvent *evento)
     QLabel::mouseMoveEvent(evento);
 }
 
-FiguraDibujada::FiguraDibujada(Escena *escena, Imagen imagen, const char *nombre, const char *interna,
-                               QSize tamano, QPoint esquinaTwips)
-    : QObject(escena), escena_(escena), imagen_(imagen), pendiente_(QString::fromLatin1(interna)),
-      pos_(px(esquinaTwips.x()), px(esquinaTwips.y())), tamano_(tamano)
+FiguraDibujada::FiguraDibujada(Escena *escena, const Figura &figura, QPoint esquina)
+    : QObject(escena), escena_(escena), imagen_(figura.imagen),
+      pendiente_(QString::fromLatin1(figura.dibujo) + QStringLiteral(".gif")), pos_(esquina),
+      tamano_(figura.ancho, figura.alto)
 {
-    setObjectName(QString::fromLatin1(nombre));
+    setObjectName(QString::fromLatin1(figura.id));
     escena->figuras.append(this);
 }
 
@@ -164,7 +165,7 @@ void Escena::mouseMoveEvent(QMouseEvent *evento)
     CajaImagen::mouseMoveEvent(evento);
 }
 
-Form1::Form1(Juego &j) : Ventana(j, IdVentana::Form1, 9630, 7800)
+Form1::Form1() : Ventana(IdVentana::Form1, 9630, 7800)
 {
     const FichaVentana &ficha = fichaVentana(IdVentana::Form1);
     QPalette fondo = palette();
@@ -176,8 +177,8 @@ Form1::Form1(Juego &j) : Ventana(j, IdVentana::Form1, 9630, 7800)
     Image1 = new Escena(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setAccessibleName(qs(rotulo::Habitacion));
-    Image1->ponerImagenInterna(QStringLiteral("casa1.jpg"), TamFondo);
-    Image1->move(px(-120), px(-120));
+    Image1->resize(AnchoFondo, AltoFondo);
+    Image1->move(px(EsquinaFondoTwips), px(EsquinaFondoTwips));
 
     Label1 = new QLabel(QStringLiteral("Label1"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -198,14 +199,12 @@ Form1::Form1(Juego &j) : Ventana(j, IdVentana::Form1, 9630, 7800)
     blanco.setColor(QPalette::Window, TextoDeTitulo);
     Line1->setPalette(blanco);
 
-    // Drawn by the room picture, in this order; their names under the mouse come from the
-    // rule book.
-    Zombi1 = new FiguraDibujada(Image1, Imagen::Zombi1, "Zombi1", "zombi.gif", {100, 210}, {7080, 3360});
-    Pistolita = new FiguraDibujada(Image1, Imagen::Pistolita, "Pistolita", "pistola.gif", {28, 28}, {5760, 4800});
-    Zombi2 = new FiguraDibujada(Image1, Imagen::Zombi2, "Zombi2", "fantasma.gif", {100, 153}, {3600, 3960});
-    Libro = new FiguraDibujada(Image1, Imagen::Libro, "Libro", "libro.gif", {28, 28}, {9120, 4440});
-    Zombi1->move(px(leftZombi1()), Zombi1->y());
-    Zombi2->move(px(leftZombi2()), Zombi2->y());
+    // Drawn by the room picture, each where its record puts it until the rule book moves it;
+    // their names under the mouse come from the rule book.
+    for (const auto &[imagen, miembro] : Figuras_) {
+        const Figura &f = ::figura(imagen);
+        this->*miembro = new FiguraDibujada(Image1, f, enVentana(Image1, f.x, f.y));
+    }
 
     Command1 = boton(this, "Command1", qs(ficha.botones[0].texto), rectTwips(120, 7440, 735, 255));
     Command2 = boton(this, "Command2", qs(ficha.botones[1].texto), rectTwips(960, 7440, 735, 255));
@@ -236,43 +235,12 @@ Form1::Form1(Juego &j) : Ventana(j, IdVentana::Form1, 9630, 7800)
     setTabOrder(Command3, Image1);
     anunciador = new Anunciador(this);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer2 = new QTimer(this);
-    Timer2->setObjectName(QStringLiteral("Timer2"));
-    for (QTimer *t : {Timer1, Timer2}) {
-        t->setInterval(PeriodoRelojMs);
-        t->setTimerType(Qt::PreciseTimer);
-    }
-    connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
-    connect(Timer2, &QTimer::timeout, this, &Form1::Timer2_Timer);
-
     connect(Command1, &QPushButton::clicked, this, [this] { pulsar("Command1"); });
     connect(Command2, &QPushButton::clicked, this, [this] { pulsar("Command2"); });
-    connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
-
-    connect(Image1, &CajaImagen::ratonMovido, this,
-            [this](QPointF p) { Label1->setText(qs(juego.aventura().nombreEn(p.x(), p.y()))); });
-    // Icons and enemies name themselves only in their own room.
-    connect(Image1, &Escena::ratonSobreFigura, this,
-            [this](Imagen imagen) { Label1->setText(qs(juego.aventura().nombreFigura(imagen))); });
+    connect(Command3, &QPushButton::clicked, this, [this] { pulsar("Command3"); });
+    connect(Image1, &CajaImagen::ratonMovido, this, &Form1::ratonEnFondo);
+    connect(Image1, &Escena::ratonSobreFigura, this, &Form1::ratonSobreFigura);
 }
-
-void Form1::Load()
-{
-    hide();
-    rutaMalos = QStringLiteral("./Malos/");
-    ruta = QStringLiteral("./Fondos/");
-    juego.aplicar(juego.aventura().iniciar());
-    describirSala();
-}
-
-EstadoJuego &Form1::estado() { return PruebasAventura(juego.aventura()).estado(); }
-const EstadoJuego &Form1::estado() const { return juego.aventura().estado(); }
-int Form1::leftZombi1() const { return juego.aventura().left(Imagen::Zombi1); }
-int Form1::leftZombi2() const { return juego.aventura().left(Imagen::Zombi2); }
-Mirada Form1::miradaZombi1() const { return juego.aventura().mirada(Imagen::Zombi1); }
-Mirada Form1::miradaZombi2() const { return juego.aventura().mirada(Imagen::Zombi2); }
 
 bool Form1::eventFilter(QObject *objeto, QEvent *evento)
 {
@@ -280,16 +248,11 @@ bool Form1::eventFilter(QObject *objeto, QEvent *evento)
         const int tecla = static_cast<QKeyEvent *>(evento)->key();
         if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
             historial.anadir(Text1->text());
-            const Actualizacion u = juego.aventura().orden(Text1->text().toStdString());
-            juego.aplicar(u);
-            describirSala();
-            // An order that opened a side window is spoken there.
-            if (isVisible())
-                anunciar(u.anuncio);
+            emit ordenEscrita(Text1->text());
             return true;
         }
         if (tecla == Qt::Key_Escape) {
-            juego.aplicar(juego.aventura().escape());
+            emit escapePulsado();
             return true;
         }
         if (tecla == Qt::Key_Up || tecla == Qt::Key_Down) {
@@ -304,140 +267,65 @@ bool Form1::eventFilter(QObject *objeto, QEvent *evento)
     return Ventana::eventFilter(objeto, evento);
 }
 
-QString Form1::cosasDeLaSala() const
+void Form1::dibujar(const Actualizacion &u, const Escenario &escenario)
 {
-    return qs(juego.aventura().cosasDeLaSala());
-}
-
-void Form1::describirSala()
-{
-    Image1->setAccessibleDescription(cosasDeLaSala());
-}
-
-void Form1::anunciar(const std::string &texto)
-{
-    anunciador->anunciar(qs(texto));
-}
-
-void Form1::Limpiar()
-{
-    Text1->setText(QString());
-    List1->clear();
-}
-
-void Form1::EscribirLinea(const QString &linea)
-{
-    List1->addItem(linea);
-}
-
-bool Form1::hayFondo(const QString &fichero)
-{
-    comprobado_ = {fichero, cargarImagen(ruta, fichero, devicePixelRatioF())};
-    return !comprobado_.second.pixmap.isNull();
-}
-
-bool Form1::CambiarFondo(const QString &fichero)
-{
-    // A load has just read this picture to check it: it is not read twice.
-    const ImagenCargada img = comprobado_.first == fichero && !comprobado_.second.pixmap.isNull()
-                                  ? comprobado_.second
-                                  : cargarImagen(ruta, fichero, devicePixelRatioF());
-    comprobado_ = {};
-    if (img.pixmap.isNull()) {
-        // Play goes on over a plain wall rather than the last room's picture.
-        QPixmap vacio(TamFondo);
-        vacio.fill(QColor(0x2b, 0x24, 0x1e));
-        Image1->ponerImagen(vacio);
-        juego.plataforma().mensaje(img.error, qs(rotulo::Aviso), Plataforma::Icono::Ninguno);
-        return false;
+    if (u.limpiar) {
+        Text1->setText(QString());
+        List1->clear();
     }
-    Image1->ponerImagen(img.pixmap);
-    return true;
+    for (const std::string &linea : u.lineas)
+        List1->addItem(qs(linea));
+    if (!u.fondo.empty())
+        Image1->ponerImagen(escenario.fondo);
+    if (u.figuras)
+        dibujarFiguras(escenario);
+    // Set only when it changes: the screen reader hears of nothing else.
+    if (Image1->accessibleDescription() != escenario.descripcion)
+        Image1->setAccessibleDescription(escenario.descripcion);
 }
 
-void Form1::funciones()
+void Form1::ponerFondoInterno(const QString &nombre)
 {
-    juego.aplicar(juego.aventura().orden(Text1->text().toStdString()));
-    describirSala();
+    Image1->ponerImagenInterna(nombre, QSize(AnchoFondo, AltoFondo));
 }
 
-void Form1::Command3_Click()
+void Form1::mostrarNombre(const QString &nombre)
 {
-    anunciar(pulsar("Command3").anuncio);
+    Label1->setText(nombre);
 }
 
-QTimer *Form1::temporizador(Reloj cual)
+void Form1::enfocarOrden()
 {
-    return cual == Reloj::Timer1 ? Timer1 : Timer2;
+    Text1->setFocus();
 }
 
-void Form1::VerObjetos()
+void Form1::anunciar(const QString &texto)
 {
-    juego.aplicar(PruebasAventura(juego.aventura()).verObjetos());
-    describirSala();
+    anunciador->anunciar(texto);
 }
 
-void Form1::dibujarFiguras()
+FiguraDibujada *Form1::figura(Imagen imagen) const
 {
-    const Aventura &a = juego.aventura();
-    for (const auto &[imagen, miembro] : Figuras_) {
-        FiguraDibujada *f = this->*miembro;
-        const bool visible = a.visible(imagen);
-        f->setVisible(visible);
-        f->setEnabled(visible);
+    for (const auto &[i, miembro] : Figuras_)
+        if (i == imagen)
+            return this->*miembro;
+    return nullptr;
+}
+
+void Form1::dibujarFiguras(const Escenario &escenario)
+{
+    for (std::size_t i = 0; i < escenario.figuras.size(); ++i) {
+        const FiguraVista &v = escenario.figuras[i];
+        FiguraDibujada *f = figura(v.figura->imagen);
+        if (!f)
+            continue;
+        const QPixmap &paso = i < escenario.pasos.size() ? escenario.pasos[i] : QPixmap();
+        if (!paso.isNull() && paso.cacheKey() != f->pixmap().cacheKey())
+            f->ponerImagen(paso);
+        const QPoint esquina = enVentana(Image1, v.x, v.y);
+        if (f->pos() != esquina)
+            f->move(esquina.x(), esquina.y());
+        f->setVisible(v.visible);
+        f->setEnabled(v.visible);
     }
-    dibujarEnemigo(Imagen::Zombi1, Zombi1);
-    dibujarEnemigo(Imagen::Zombi2, Zombi2);
-    for (Reloj r : {Reloj::Timer1, Reloj::Timer2}) {
-        QTimer *t = temporizador(r);
-        if (a.activo(r) && !t->isActive())
-            t->start();
-        else if (!a.activo(r) && t->isActive())
-            t->stop();
-    }
-}
-
-void Form1::dibujarEnemigo(Imagen cual, FiguraDibujada *figura)
-{
-    const int x = px(juego.aventura().left(cual));
-    if (figura->x() != x)
-        figura->move(x, figura->y());
-}
-
-void Form1::Timer1_Timer()
-{
-    pasear(Reloj::Timer1, Imagen::Zombi1, Zombi1);
-}
-
-void Form1::Timer2_Timer()
-{
-    pasear(Reloj::Timer2, Imagen::Zombi2, Zombi2);
-}
-
-void Form1::pasear(Reloj reloj, Imagen cual, FiguraDibujada *figura)
-{
-    const Actualizacion u = juego.aventura().tic(reloj);
-    // A step shows the picture of the way it faces, read from Malos/ the first time; until
-    // the first step the sprite shows its built-in picture.
-    const Bandera muerto = reloj == Reloj::Timer1 ? flag::Zombi1Muerto : flag::Zombi2Muerto;
-    if (u.figuras && !activa(estado(), muerto)) {
-        const QPixmap img = sprite(juego.aventura().sprite(cual));
-        if (!img.isNull() && img.cacheKey() != figura->pixmap().cacheKey())
-            figura->ponerImagen(img);
-    }
-    juego.aplicar(u);
-}
-
-QPixmap Form1::sprite(const char *fichero)
-{
-    const QString nombre = QString::fromLatin1(fichero);
-    const auto it = sprites_.constFind(nombre);
-    if (it != sprites_.constEnd())
-        return *it;
-    const ImagenCargada img = cargarImagen(rutaMalos, nombre, devicePixelRatioF());
-    // Stored before the message: ticks go on while the box is open and must not ask again.
-    sprites_.insert(nombre, img.pixmap);
-    if (img.pixmap.isNull())
-        juego.plataforma().mensaje(img.error, qs(rotulo::Aviso), Plataforma::Icono::Ninguno);
-    return img.pixmap;
 }

@@ -1,24 +1,22 @@
 #pragma once
 // The game window: the room picture with its icons and walking enemies, the command box,
-// the reply list, the hotspot label and three buttons. It draws the rule book's state.
+// the reply list, the hotspot label and three buttons. It draws what the controller hands
+// it and reports the player's orders, keys and mouse.
 #include "core/Aventura.h"
 #include "desktop/Historial.h"
-#include "desktop/Imagenes.h"
 #include "desktop/Ventana.h"
 
-#include <QHash>
 #include <QList>
 #include <QLabel>
 #include <QPixmap>
 
-#include <string>
+#include <vector>
 
 class Anunciador;
 class QFrame;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class QTimer;
 
 // An image box: shows its picture at its own size and reports mouse moves in twips.
 class CajaImagen : public QLabel {
@@ -47,8 +45,9 @@ class Escena;
 class FiguraDibujada : public QObject {
     Q_OBJECT
 public:
-    FiguraDibujada(Escena *escena, Imagen imagen, const char *nombre, const char *interna, QSize tamano,
-                   QPoint esquinaTwips);
+    // Its record in the rule book, at `esquina` (the game window's pixels), with its
+    // built-in picture until it is given another.
+    FiguraDibujada(Escena *escena, const Figura &figura, QPoint esquina);
     Imagen imagen() const { return imagen_; }
     // Hidden figures are not drawn; hidden or disabled ones get no mouse moves.
     bool isHidden() const { return oculta_; }
@@ -98,53 +97,33 @@ protected:
     void mouseMoveEvent(QMouseEvent *evento) override;
 };
 
+// What the game window draws with an update besides its lines: what the controller read
+// and looked up for it, so that the window needs neither files nor the rule book.
+struct Escenario {
+    QPixmap fondo;                     // the room picture, when the update names one
+    std::vector<FiguraVista> figuras;  // when the update says they may have changed
+    // Beside each figure, the picture of its walk to show now; a null one keeps the
+    // picture it shows (its built-in one until its first step).
+    std::vector<QPixmap> pasos;
+    QString descripcion;               // what is in the room, for a screen reader
+};
+
 class Form1 : public Ventana {
     Q_OBJECT
 public:
-    explicit Form1(Juego &juego);
+    Form1();
 
-    // The game state, which the rule book holds.
-    EstadoJuego &estado();
-    const EstadoJuego &estado() const;
-
-    // The interpreter: carries out the order typed in Text1.
-    void funciones();
-    // Makes icons, sprites and enemy timers agree with the room and the flags.
-    void VerObjetos();
-    // Shows, hides and places the icons and enemies, and runs their timers, as the rule
-    // book has them.
-    void dibujarFiguras();
-    // Tells the screen reader the room's things through the picture's description.
-    void describirSala();
-    void Limpiar();
-    void EscribirLinea(const QString &linea);
-    // Loads ruta + fichero into Image1; false, after a message, when it cannot be read.
-    bool CambiarFondo(const QString &fichero);
-    // Reads ruta + fichero to know whether a loaded game's room can be shown; the picture
-    // is kept for the CambiarFondo that follows.
-    bool hayFondo(const QString &fichero);
-
-    // The names a sighted player finds under the mouse in this room, icons and enemies
-    // included: "En esta sala: Puerta, Pasillo, ..."; empty outside rooms 1 to 8.
-    QString cosasDeLaSala() const;
-    // Has the screen reader speak what the rule book announced for an event in the house.
-    // Nothing is written anywhere.
-    void anunciar(const std::string &texto);
-
-
-    // One tick of each enemy's walk.
-    void Timer1_Timer();
-    void Timer2_Timer();
-
-    // Left edge of an enemy sprite, in twips.
-    int leftZombi1() const;
-    int leftZombi2() const;
-    // Which way a sprite faces now (the picture it shows).
-    Mirada miradaZombi1() const;
-    Mirada miradaZombi2() const;
-
-    QString ruta;       // folder of the room pictures
-    QString rutaMalos;  // folder of the enemy sprites
+    // Draws one update: the reply list, then the room picture, icons and enemies and the
+    // room's description as `escenario` has them.
+    void dibujar(const Actualizacion &u, const Escenario &escenario);
+    // The first room picture, built in, read only when the window first shows.
+    void ponerFondoInterno(const QString &nombre);
+    // The name under the mouse, in the label.
+    void mostrarNombre(const QString &nombre);
+    // The keyboard in the command box, so that the player can type at once.
+    void enfocarOrden();
+    // Has the screen reader speak `texto`. Nothing is written anywhere.
+    void anunciar(const QString &texto);
 
     QLineEdit *Text1;
     QListWidget *List1;
@@ -158,22 +137,23 @@ public:
     FiguraDibujada *Pistolita;
     FiguraDibujada *Libro;
     QFrame *Line1;
-    QTimer *Timer1;
-    QTimer *Timer2;
     Anunciador *anunciador;
     Historial historial;
 
+signals:
+    // Enter in the command box, with what it holds.
+    void ordenEscrita(const QString &texto);
+    // Escape in the command box.
+    void escapePulsado();
+    // The mouse over the room picture, in its twips, where no figure takes it.
+    void ratonEnFondo(QPointF twips);
+    // The mouse over an icon or enemy.
+    void ratonSobreFigura(Imagen imagen);
+
 protected:
-    void Load() override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
-    void Command3_Click();
-    QTimer *temporizador(Reloj cual);
-    void dibujarEnemigo(Imagen cual, FiguraDibujada *figura);
-    void pasear(Reloj reloj, Imagen cual, FiguraDibujada *figura);
-    QPixmap sprite(const char *fichero);
-
-    QHash<QString, QPixmap> sprites_;
-    std::pair<QString, ImagenCargada> comprobado_;  // the picture hayFondo read last  // read once from Malos/, reused by every tick
+    void dibujarFiguras(const Escenario &escenario);
+    FiguraDibujada *figura(Imagen imagen) const;
 };

@@ -1,14 +1,13 @@
 #include "desktop/Intro.h"
 
 #include "desktop/Imagenes.h"
-#include "desktop/Juego.h"
 #include "desktop/Twips.h"
 
 #include <QPainter>
 #include <QPushButton>
 
-Intro::Intro(Juego &j)
-    : Ventana(j, IdVentana::Intro, 7470, 7380),
+Intro::Intro()
+    : Ventana(IdVentana::Intro, 7470, 7380),
       fondo(imagenInterna(QStringLiteral("intro.jpg"), devicePixelRatioF()))
 {
     // The comic is painted, not a control: its story goes to screen readers here.

@@ -9,7 +9,7 @@ class QPushButton;
 class Intro : public Ventana {
     Q_OBJECT
 public:
-    explicit Intro(Juego &juego);
+    Intro();
 
     QPushButton *Volver;
     // Drawn from the top-left corner, leaving a strip at the bottom for the button.

@@ -1,5 +1,6 @@
 #include "desktop/Juego.h"
 
+#include "core/Rotulos.h"
 #include "desktop/Acercade.h"
 #include "desktop/Bicharraco.h"
 #include "desktop/CajaFuerte.h"
@@ -7,7 +8,6 @@
 #include "desktop/Final.h"
 #include "desktop/Form1.h"
 #include "desktop/Fuentes.h"
-#include "desktop/Imagenes.h"
 #include "desktop/Intro.h"
 #include "desktop/LibroAbierto.h"
 #include "desktop/Menu.h"
@@ -39,27 +39,16 @@ public:
 
     bool hayFondo(std::string_view fichero) override
     {
-        return juego.form1().hayFondo(qs(std::string(fichero)));
+        return juego.dibujos().hayFondo(qs(std::string(fichero)), juego.form1().devicePixelRatioF());
     }
 
 private:
     Juego &juego;
 };
 
-namespace {
-// Side windows are built the first time they are needed, so start-up builds two.
-template <class T>
-T &crear(std::unique_ptr<T> &ventana, Juego &juego)
-{
-    if (!ventana)
-        ventana = std::make_unique<T>(juego);
-    return *ventana;
-}
-}  // namespace
-
 Juego::Juego(Plataforma &plataforma)
-    : plataforma_(plataforma), entorno_(std::make_unique<EntornoEscritorio>(*this)),
-      aventura_(std::make_unique<Aventura>(*entorno_))
+    : plataforma_(plataforma), dibujos_(plataforma), entorno_(std::make_unique<EntornoEscritorio>(*this)),
+      aventura_(std::make_unique<Aventura>(*entorno_)), pasos_(todasLasFiguras().size())
 {
     // Windows are hidden and shown all the time; only the game decides when it ends.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -68,7 +57,26 @@ Juego::Juego(Plataforma &plataforma)
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication::setStyle(new EstiloDelJuego);
     instalarFuentes();
-    form1_ = std::make_unique<Form1>(*this);
+    form1_ = std::make_unique<Form1>();
+    conectar(*form1_);
+    Form1 *f = form1_.get();
+    QObject::connect(f, &Form1::ordenEscrita, f, [this](const QString &texto) { orden(texto); });
+    QObject::connect(f, &Form1::escapePulsado, f, [this] { responder(aventura_->escape(), false); });
+    QObject::connect(f, &Form1::ratonEnFondo, f, [this](QPointF twips) {
+        form1_->mostrarNombre(qs(aventura_->nombreEn(twips.x(), twips.y())));
+    });
+    // Icons and enemies name themselves only in their own room.
+    QObject::connect(f, &Form1::ratonSobreFigura, f,
+                     [this](Imagen imagen) { form1_->mostrarNombre(qs(aventura_->nombreFigura(imagen))); });
+
+    // One clock for every enemy, steady at the rule book's period, measured as it goes.
+    reloj_.setInterval(PeriodoRelojMs);
+    reloj_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&reloj_, &QTimer::timeout, &reloj_, [this] {
+        const double ms = double(medido_.nsecsElapsed()) / 1e6;
+        medido_.start();
+        avanzar(ms);
+    });
 }
 
 Juego::~Juego() = default;
@@ -76,16 +84,46 @@ Juego::~Juego() = default;
 void Juego::iniciar()
 {
     form1_->cargar();
+    const Actualizacion u = aventura_->iniciar();
+    form1_->ponerFondoInterno(qs(aventura_->fondoActual()));
+    aplicar(u);
 }
 
-Menu &Juego::menu() { return crear(menu_, *this); }
-LibroAbierto &Juego::libroAbierto() { return crear(libroAbierto_, *this); }
-Bicharraco &Juego::bicharraco() { return crear(bicharraco_, *this); }
-CajaFuerte &Juego::cajaFuerte() { return crear(cajaFuerte_, *this); }
-Intro &Juego::intro() { return crear(intro_, *this); }
-PutaAyuda &Juego::putaAyuda() { return crear(putaAyuda_, *this); }
-Acercade &Juego::acercade() { return crear(acercade_, *this); }
-Final &Juego::final_() { return crear(final__, *this); }
+void Juego::conectar(Ventana &v)
+{
+    QObject::connect(&v, &Ventana::pulsado, &v,
+                     [this](IdVentana ventana, const char *control) { pulsar(ventana, control); });
+    QObject::connect(&v, &Ventana::cerrado, &v, [this](IdVentana ventana) { cerrar(ventana); });
+}
+
+// Side windows are built the first time they are needed, so start-up builds two.
+template <class T>
+T &Juego::crear(std::unique_ptr<T> &ventana)
+{
+    if (!ventana) {
+        ventana = std::make_unique<T>();
+        conectar(*ventana);
+    }
+    return *ventana;
+}
+
+Menu &Juego::menu() { return crear(menu_); }
+LibroAbierto &Juego::libroAbierto() { return crear(libroAbierto_); }
+Bicharraco &Juego::bicharraco() { return crear(bicharraco_); }
+Intro &Juego::intro() { return crear(intro_); }
+PutaAyuda &Juego::putaAyuda() { return crear(putaAyuda_); }
+Acercade &Juego::acercade() { return crear(acercade_); }
+Final &Juego::final_() { return crear(final__); }
+
+CajaFuerte &Juego::cajaFuerte()
+{
+    // Its picture buttons stand where the rule book's view of it puts them.
+    if (!cajaFuerte_) {
+        cajaFuerte_ = std::make_unique<CajaFuerte>(aventura_->vistaDe(IdVentana::CajaFuerte));
+        conectar(*cajaFuerte_);
+    }
+    return *cajaFuerte_;
+}
 
 Ventana &Juego::ventana(IdVentana id)
 {
@@ -103,19 +141,66 @@ Ventana &Juego::ventana(IdVentana id)
     return *form1_;
 }
 
+void Juego::orden(const QString &texto)
+{
+    responder(aventura_->orden(texto.toStdString()), false);
+}
+
+void Juego::pulsar(IdVentana v, const char *control)
+{
+    const Actualizacion u = aventura_->pulsar(v, control);
+    responder(u, u.ventana == IdVentana::Form1);
+}
+
+void Juego::cerrar(IdVentana v)
+{
+    const Actualizacion u = aventura_->cerrar(v);
+    // The main menu's close box leaves the keyboard where it was in the game window.
+    responder(u, u.ventana == IdVentana::Form1 && claseVentana(v) == ClaseVentana::Lateral);
+}
+
+void Juego::responder(const Actualizacion &u, bool alJuego)
+{
+    aplicar(u);
+    if (alJuego)
+        form1_->enfocarOrden();
+    anunciar(u);
+}
+
+void Juego::anunciar(const Actualizacion &u)
+{
+    // In the house every answer is said; a side window that opens is read as a dialog, and
+    // the diary only says which page a turn lands on.
+    if (form1_->isVisible())
+        form1_->anunciar(qs(u.anuncio));
+    else if (u.pagina && libroAbierto_ && libroAbierto_->isVisible())
+        libroAbierto_->anunciar(qs(u.anuncio));
+}
+
 void Juego::aplicar(const Actualizacion &u)
 {
     Form1 &f = *form1_;
-    if (u.limpiar)
-        f.Limpiar();
-    for (const std::string &linea : u.lineas)
-        f.EscribirLinea(qs(linea));
-    if (!u.fondo.empty())
-        f.CambiarFondo(qs(u.fondo));
-    if (u.figuras)
-        f.dibujarFiguras();
-    if (u.pagina && libroAbierto_)
-        libroAbierto_->MostrarPagina();
+    Escenario escenario;
+    ImagenCargada fondo;
+    if (!u.fondo.empty()) {
+        fondo = dibujos_.fondo(qs(u.fondo), f.devicePixelRatioF());
+        escenario.fondo = fondo.pixmap;
+        if (fondo.pixmap.isNull()) {
+            // Play goes on over a plain wall rather than the last room's picture.
+            escenario.fondo = QPixmap(AnchoFondo, AltoFondo);
+            escenario.fondo.fill(QColor(0x2b, 0x24, 0x1e));
+        }
+    }
+    if (u.figuras) {
+        escenario.figuras = aventura_->figuras();
+        escenario.pasos = pasos_;
+    }
+    escenario.descripcion = qs(aventura_->cosasDeLaSala());
+    f.dibujar(u, escenario);
+    if (!u.fondo.empty() && fondo.pixmap.isNull())
+        plataforma_.mensaje(fondo.error, qs(rotulo::Aviso), Plataforma::Icono::Ninguno);
+    if (u.vista && u.vista->id != IdVentana::Form1)
+        ventana(u.vista->id).dibujar(*u.vista);
     if (u.ventana) {
         // One window on screen: whichever shows now is hidden before the next one shows.
         Ventana &otra = ventana(*u.ventana);
@@ -124,13 +209,42 @@ void Juego::aplicar(const Actualizacion &u)
                 w->hide();
         otra.mostrar();
     }
-    if (u.ventana || !u.fondo.empty())
-        f.describirSala();
     for (const Mensaje &m : u.mensajes)
         plataforma_.mensaje(qs(m.texto), qs(m.titulo),
                             m.exclamacion ? Plataforma::Icono::Exclamacion : Plataforma::Icono::Ninguno);
     if (u.fin)
         plataforma_.terminar(*u.fin);
+    ponerEnHora();
+}
+
+void Juego::avanzar(double ms)
+{
+    const std::vector<FiguraVista> antes = aventura_->figuras();
+    const Actualizacion u = aventura_->avanzar(ms);
+    if (u.figuras) {
+        // A step shows the picture of the way the enemy faces, read from Malos/ the first
+        // time; a picture that cannot be read leaves the one it had.
+        const std::vector<FiguraVista> ahora = aventura_->figuras();
+        for (std::size_t i = 0; i < ahora.size() && i < antes.size(); ++i) {
+            const FiguraVista &v = ahora[i];
+            if (!v.figura->paseo || (v.x == antes[i].x && v.mirada == antes[i].mirada))
+                continue;
+            const QPixmap img = dibujos_.sprite(qs(v.sprite), form1_->devicePixelRatioF());
+            if (!img.isNull())
+                pasos_[i] = img;
+        }
+    }
+    aplicar(u);
+}
+
+void Juego::ponerEnHora()
+{
+    if (!aventura_->enMarcha()) {
+        reloj_.stop();
+    } else if (!reloj_.isActive()) {
+        medido_.start();
+        reloj_.start();
+    }
 }
 
 QList<QWidget *> Juego::ventanasVisibles() const

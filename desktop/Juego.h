@@ -1,11 +1,19 @@
 #pragma once
-// The whole desktop program: the rule book, the game window and the side windows (created
-// when first needed), and the platform seam they all share. Every window passes the
-// player's input to the rule book and hands the update it gets back to aplicar().
+// The whole desktop program and its one controller: the rule book, the game window and the
+// side windows (created when first needed), the pictures read at run time, the enemies'
+// clock, and the platform seam they all share. The windows report the player's input; the
+// controller passes it to the rule book and draws the update it gets back with aplicar().
+// No window asks the rule book anything.
 #include "core/Aventura.h"
+#include "desktop/Dibujos.h"
 
+#include <QElapsedTimer>
 #include <QList>
+#include <QPixmap>
+#include <QString>
+#include <QTimer>
 #include <memory>
+#include <vector>
 
 class QWidget;
 
@@ -28,11 +36,13 @@ public:
     Juego(const Juego &) = delete;
     Juego &operator=(const Juego &) = delete;
 
-    // Program start: the game window's Load handler.
+    // Program start: the game window loads hidden and the main menu shows.
     void iniciar();
 
+    // The rule book. Only the controller plays it; tests read it and set screens up with it.
     Aventura &aventura() { return *aventura_; }
     Plataforma &plataforma() { return plataforma_; }
+    Dibujos &dibujos() { return dibujos_; }
     Form1 &form1() { return *form1_; }
     Menu &menu();
     LibroAbierto &libroAbierto();
@@ -45,15 +55,37 @@ public:
     Ventana &ventana(IdVentana id);
 
     // Draws what the rule book says changed: the reply list, the room picture, icons and
-    // enemies, the window on screen, message boxes, and the end of the program.
+    // enemies, the window on screen, message boxes, and the end of the program; then runs
+    // the clock while an enemy walks.
     void aplicar(const Actualizacion &u);
+
+    // Time passed: the rule book's running clocks tick, and an enemy that stepped shows
+    // the sprite of the way it faces. The clock below calls it; so can a test.
+    void avanzar(double ms);
+    // Runs, at the rule book's period, only while one of its clocks does.
+    const QTimer &reloj() const { return reloj_; }
 
     // The windows on screen now; only one is meant to be at any time.
     QList<QWidget *> ventanasVisibles() const;
 
 private:
     class EntornoEscritorio;
+    template <class T>
+    T &crear(std::unique_ptr<T> &ventana);
+    void conectar(Ventana &ventana);
+
+    // The player's input, reported by the windows.
+    void orden(const QString &texto);
+    void pulsar(IdVentana ventana, const char *control);
+    void cerrar(IdVentana ventana);
+    // Draws an update that answers the player, then sends the keyboard back to the command
+    // box if asked, and has the window on screen say the announcement.
+    void responder(const Actualizacion &u, bool alJuego);
+    void anunciar(const Actualizacion &u);
+    void ponerEnHora();
+
     Plataforma &plataforma_;
+    Dibujos dibujos_;
     std::unique_ptr<EntornoEscritorio> entorno_;
     std::unique_ptr<Aventura> aventura_;
     std::unique_ptr<Form1> form1_;
@@ -65,8 +97,8 @@ private:
     std::unique_ptr<PutaAyuda> putaAyuda_;
     std::unique_ptr<Acercade> acercade_;
     std::unique_ptr<Final> final__;
+    // Each figure's walking picture now, in the rule book's order; null until its first step.
+    std::vector<QPixmap> pasos_;
+    QTimer reloj_;
+    QElapsedTimer medido_;  // since the clock's last tick
 };
-
-// Qt text from the rule book's UTF-8.
-inline QString qs(const std::string &s) { return QString::fromStdString(s); }
-inline QString qs(const char *s) { return QString::fromUtf8(s); }

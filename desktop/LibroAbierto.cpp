@@ -2,11 +2,10 @@
 
 #include "core/Rotulos.h"
 
+#include "core/Aventura.h"
 #include "desktop/Anunciador.h"
-#include "desktop/Form1.h"
 #include "desktop/Fuentes.h"
 #include "desktop/Imagenes.h"
-#include "desktop/Juego.h"
 #include "desktop/Twips.h"
 
 #include <QFontMetrics>
@@ -66,7 +65,7 @@ QPushButton *boton(QWidget *padre, const char *nombre, const QString &texto, QRe
 
 }  // namespace
 
-LibroAbierto::LibroAbierto(Juego &j) : Ventana(j, IdVentana::LibroAbierto, 4365, 6075)
+LibroAbierto::LibroAbierto() : Ventana(IdVentana::LibroAbierto, 4365, 6075)
 {
     const FichaVentana &ficha = fichaVentana(IdVentana::LibroAbierto);
 
@@ -96,9 +95,9 @@ LibroAbierto::LibroAbierto(Juego &j) : Ventana(j, IdVentana::LibroAbierto, 4365,
 
     anunciador = new Anunciador(this);
 
-    connect(Command1, &QPushButton::clicked, this, &LibroAbierto::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &LibroAbierto::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &LibroAbierto::Command3_Click);
+    connect(Command1, &QPushButton::clicked, this, [this] { pulsar("Command1"); });
+    connect(Command2, &QPushButton::clicked, this, [this] { pulsar("Command2"); });
+    connect(Command3, &QPushButton::clicked, this, [this] { pulsar("Command3"); });
 }
 
 void LibroAbierto::estrecharLineas()
@@ -129,47 +128,26 @@ void LibroAbierto::Load()
 {
     // The rule book loaded the book afresh on page 1; the keyboard starts on the first button.
     Command1->setFocus();
-    MostrarPagina();
 }
 
-void LibroAbierto::Unload()
+void LibroAbierto::dibujar(const Vista &vista)
 {
-    Ventana::Unload();
-    alJuego();
-}
-
-void LibroAbierto::MostrarPagina()
-{
-    const Aventura &a = juego.aventura();
-    Command2->setVisible(a.botonVisible(IdVentana::LibroAbierto, "Command2"));
-    Command3->setVisible(a.botonVisible(IdVentana::LibroAbierto, "Command3"));
-    const std::vector<std::string> textos = a.textosVentana(IdVentana::LibroAbierto);
-    Label1->setText(qs(textos.front()));
+    for (const BotonVista &b : vista.botones) {
+        if (std::string_view(b.id) == "Command2")
+            Command2->setVisible(b.visible);
+        else if (std::string_view(b.id) == "Command3")
+            Command3->setVisible(b.visible);
+    }
+    // The page's heading, then its lines.
+    const std::vector<std::string> &textos = vista.textos;
+    Label1->setText(textos.empty() ? QString() : qs(textos.front()));
     for (std::size_t i = 0; i < Label2.size(); ++i)
         Label2[i]->setText(i + 1 < textos.size() ? qs(textos[i + 1]) : QString());
 }
 
-void LibroAbierto::Command1_Click()
-{
-    pulsar("Command1");
-    alJuego();
-}
-
-void LibroAbierto::Command2_Click()
-{
-    pulsar("Command2");
-    anunciarPagina();
-}
-
-void LibroAbierto::Command3_Click()
-{
-    pulsar("Command3");
-    anunciarPagina();
-}
-
-void LibroAbierto::anunciarPagina()
+void LibroAbierto::anunciar(const QString &texto)
 {
     // Opening the window reads its page. A turned page is read by Orca as the context of
     // this notice, which belongs to the diary: the notice itself only says which page.
-    anunciador->anunciar(qs(rotuloPagina(juego.aventura().pagina())));
+    anunciador->anunciar(texto);
 }

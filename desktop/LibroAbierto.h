@@ -11,7 +11,12 @@ class QPushButton;
 class LibroAbierto : public Ventana {
     Q_OBJECT
 public:
-    explicit LibroAbierto(Juego &juego);
+    LibroAbierto();
+
+    // Draws the rule book's page and page buttons.
+    void dibujar(const Vista &vista) override;
+    // Says which page a turn lands on.
+    void anunciar(const QString &texto);
 
     QLabel *Image1;                 // the open book, behind everything
     QLabel *Label1;                 // the page's date
@@ -23,16 +28,7 @@ public:
 
 protected:
     void Load() override;
-    void Unload() override;
-
-public:
-    // Draws the rule book's page and page buttons.
-    void MostrarPagina();
 
 private:
-    void anunciarPagina();
     void estrecharLineas();
-    void Command1_Click();
-    void Command2_Click();
-    void Command3_Click();
 };

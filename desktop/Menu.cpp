@@ -1,16 +1,12 @@
 #include "desktop/Menu.h"
 
-#include "desktop/Form1.h"
 #include "desktop/Fuentes.h"
-#include "desktop/Juego.h"
 #include "desktop/Twips.h"
 
 #include <QAction>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -45,7 +41,7 @@ QMenu *menuDe(QMenuBar *barra, const char *nombre, const QString &texto)
 
 }  // namespace
 
-Menu::Menu(Juego &j) : Ventana(j, IdVentana::Menu, 2820, 2250)
+Menu::Menu() : Ventana(IdVentana::Menu, 2820, 2250)
 {
     const FichaVentana &ficha = fichaVentana(IdVentana::Menu);
 
@@ -102,12 +98,12 @@ Menu::Menu(Juego &j) : Ventana(j, IdVentana::Menu, 2820, 2250)
     // The window opens with the keyboard on "Juego".
     Command1->setFocus();
 
-    connect(Command1, &QPushButton::clicked, this, &Menu::Command1_Click);
+    connect(Command1, &QPushButton::clicked, this, [this] { pulsar("Command1"); });
     connect(Ayuda, &QAction::triggered, this, [this] { pulsar("Ayuda"); });
     connect(salirda, &QAction::triggered, this, [this] { pulsar("salirda"); });
     connect(VerIntro, &QAction::triggered, this, [this] { pulsar("VerIntro"); });
     connect(Autor, &QAction::triggered, this, [this] { pulsar("Autor"); });
-    connect(CargarPartida, &QAction::triggered, this, &Menu::CargarPartida_Click);
+    connect(CargarPartida, &QAction::triggered, this, [this] { pulsar("CargarPartida"); });
     connect(GuardarPartida, &QAction::triggered, this, [this] { pulsar("GuardarPartida"); });
 }
 
@@ -131,23 +127,4 @@ void Menu::abrirBarra()
     barra->setFocus(Qt::MenuBarFocusReason);
     barra->setActiveAction(menuJuego->menuAction());
     menuJuego->setActiveAction(menuJuego->actions().constFirst());
-}
-
-void Menu::Command1_Click()
-{
-    const Actualizacion u = pulsar("Command1");
-    alJuego();
-    // A player who cannot see the picture hears where the game goes on.
-    juego.form1().anunciar(u.anuncio);
-}
-
-void Menu::CargarPartida_Click()
-{
-    // The rule book reads and checks everything before it changes anything, so a failed
-    // load leaves the game, its windows and its timers exactly as they were.
-    const Actualizacion u = pulsar("CargarPartida");
-    if (!u.ventana)
-        return;
-    alJuego();
-    juego.form1().anunciar(u.anuncio);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The main menu: the first window the player sees and the hub of all the others. It keeps
-// nothing of its own; saving and loading read and write the game window's state.
+// nothing of its own; its items go to the controller, saving and loading among them.
 #include "desktop/Ventana.h"
 
 class QAction;
@@ -12,7 +12,7 @@ class QPushButton;
 class Menu : public Ventana {
     Q_OBJECT
 public:
-    explicit Menu(Juego &juego);
+    Menu();
 
     QMenuBar *barra;
     QMenu *menuJuego;    // "Juego"
@@ -35,6 +35,4 @@ protected:
 
 private:
     void abrirBarra();
-    void Command1_Click();
-    void CargarPartida_Click();
 };

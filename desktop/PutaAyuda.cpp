@@ -1,7 +1,6 @@
 #include "desktop/PutaAyuda.h"
 
 #include "desktop/Fuentes.h"
-#include "desktop/Juego.h"
 #include "desktop/Twips.h"
 
 #include <QFrame>
@@ -27,7 +26,7 @@ QFrame *linea(QWidget *padre, const char *nombre, int x1, int y1, int x2, int y2
 
 }  // namespace
 
-PutaAyuda::PutaAyuda(Juego &j) : Ventana(j, IdVentana::PutaAyuda, 6690, 4275)
+PutaAyuda::PutaAyuda() : Ventana(IdVentana::PutaAyuda, 6690, 4275)
 {
     const FichaVentana &ficha = fichaVentana(IdVentana::PutaAyuda);
 

@@ -9,7 +9,7 @@ class QPushButton;
 class PutaAyuda : public Ventana {
     Q_OBJECT
 public:
-    explicit PutaAyuda(Juego &juego);
+    PutaAyuda();
 
     QLabel *Label1;
     QLabel *Label2;

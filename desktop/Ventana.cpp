@@ -1,18 +1,12 @@
 #include "desktop/Ventana.h"
 
-#include "core/PruebasAventura.h"
-
 #include "desktop/Anunciador.h"
-#include "desktop/Form1.h"
 #include "desktop/Imagenes.h"
-#include "desktop/Juego.h"
 #include "desktop/Twips.h"
 
 #include <QCloseEvent>
-#include <QLineEdit>
 
-Ventana::Ventana(Juego &j, IdVentana id, int anchoTwips, int altoTwips)
-    : QWidget(nullptr), juego(j), id_(id)
+Ventana::Ventana(IdVentana id, int anchoTwips, int altoTwips) : QWidget(nullptr), id_(id)
 {
     instalarRolesAccesibles();
     const QString titulo = qs(fichaVentana(id).titulo);
@@ -34,32 +28,16 @@ void Ventana::cargar()
 
 void Ventana::mostrar()
 {
-    PruebasAventura(juego.aventura()).ponerVentana(id_);
     cargar();
     show();
     activateWindow();
 }
 
-Actualizacion Ventana::pulsar(const char *control)
-{
-    Actualizacion u = juego.aventura().pulsar(id_, control);
-    juego.aplicar(u);
-    return u;
-}
-
-void Ventana::alJuego()
-{
-    juego.form1().Text1->setFocus();
-}
-
-void Ventana::Unload()
-{
-    juego.aplicar(juego.aventura().cerrar(id_));
-}
+void Ventana::dibujar(const Vista &) {}
 
 void Ventana::closeEvent(QCloseEvent *evento)
 {
-    Unload();
+    emit cerrado(id_);
     cargada_ = false;
     hide();
     evento->accept();

@@ -1,18 +1,18 @@
 #pragma once
-// A window of the game. It is loaded the first time it is shown; its close box hands the
-// event to the rule book and unloads the window, so the next showing runs Load again.
-// Members keep their values through an unload.
+// A window of the game. It is loaded the first time it is shown; its close box tells the
+// controller and unloads the window, so the next showing runs Load again. Members keep
+// their values through an unload. A window only draws and reports what the player does:
+// what that means is the rule book's, asked by the controller.
 #include "core/Ventanas.h"
 
 #include <QWidget>
 
-class Juego;
-struct Actualizacion;
+struct Vista;
 
 class Ventana : public QWidget {
     Q_OBJECT
 public:
-    Ventana(Juego &juego, IdVentana id, int anchoTwips, int altoTwips);
+    Ventana(IdVentana id, int anchoTwips, int altoTwips);
 
     IdVentana id() const { return id_; }
     // Loads the window if it is not loaded, then shows it (never modal, never owned).
@@ -24,22 +24,27 @@ public:
     // changes with every order, speaks through its announcer instead.
     bool esDialogo() const { return claseVentana(id_) != ClaseVentana::Casa; }
 
+    // Draws the window as the rule book's view of it has it now. Most windows show fixed
+    // texts and need nothing.
+    virtual void dibujar(const Vista &vista);
+
+signals:
+    // A button or menu item, by its name in the window.
+    void pulsado(IdVentana ventana, const char *control);
+    // The close box, before the window is unloaded.
+    void cerrado(IdVentana ventana);
+
 protected:
     virtual void Load() {}
-    // The close box: what the window does before it is unloaded. By default, what the rule
-    // book says.
-    virtual void Unload();
-    // A button of this window, by its name: the rule book decides, the windows draw it.
-    Actualizacion pulsar(const char *control);
-    // Back in the game window, with the keyboard in the command box so that the player
-    // can type at once.
-    void alJuego();
+    void pulsar(const char *control) { emit pulsado(id_, control); }
 
     void closeEvent(QCloseEvent *evento) override;
-
-    Juego &juego;
 
 private:
     IdVentana id_;
     bool cargada_ = false;
 };
+
+// Qt text from the rule book's UTF-8.
+inline QString qs(const std::string &s) { return QString::fromStdString(s); }
+inline QString qs(const char *s) { return QString::fromUtf8(s); }

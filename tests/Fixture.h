@@ -6,6 +6,7 @@
 #include "desktop/Juego.h"
 #include "desktop/Plataforma.h"
 #include "desktop/Menu.h"
+#include "desktop/Ventana.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -69,10 +70,43 @@ public:
 
     Form1 &form() { return juego->form1(); }
 
+    // The rule book's state, set by hand to start from a given point of the game.
+    EstadoJuego &estado() { return PruebasAventura(juego->aventura()).estado(); }
+
+    // Icons, sprites and clocks made to agree with the room and the flags, and drawn.
+    void verObjetos() { juego->aplicar(PruebasAventura(juego->aventura()).verObjetos()); }
+
+    // Icons and enemies drawn again as the rule book has them, and the clock run to match.
+    void dibujarFiguras()
+    {
+        Actualizacion u;
+        u.figuras = true;
+        juego->aplicar(u);
+    }
+
+    // `n` periods of the enemies' clock, as the game's own clock gives them.
+    void tics(int n = 1)
+    {
+        for (int i = 0; i < n; ++i)
+            juego->avanzar(PeriodoRelojMs);
+    }
+
+    // Window `id` on screen as if the game had handed over to it, from wherever it stood.
+    Ventana &abrir(IdVentana id)
+    {
+        Aventura &a = juego->aventura();
+        PruebasAventura(a).ponerVentana(id);
+        Actualizacion u;
+        u.ventana = id;
+        u.vista = a.vista();
+        juego->aplicar(u);
+        return juego->ventana(id);
+    }
+
     // Shows the game window as the menu's "Juego" does, in room `sala`.
     Form1 &jugar(int sala = 1)
     {
-        form().estado().pantalla = qint16(sala);
+        estado().pantalla = qint16(sala);
         Aventura &a = juego->aventura();
         // From wherever the game stands, through the menu, as a player would go.
         if (a.ventana() != IdVentana::Menu && a.ventana() != IdVentana::Form1)

@@ -143,7 +143,7 @@ private slots:
     {
         Partida p;
         Form1 &f = p.jugar(8);
-        f.estado().Pistola = 1;
+        p.estado().Pistola = 1;
         QTest::mouseClick(f.Command3, Qt::LeftButton);
         QTRY_COMPARE(avisos, QStringList{QStringLiteral("Objetos: - Revista Porno - Pistola")});
         sinMasAvisos(1);
@@ -168,7 +168,7 @@ private slots:
     {
         Partida p;
         Form1 &f = p.form();
-        QCOMPARE(f.cosasDeLaSala(), SalaUno);
+        QCOMPARE(qs(p.juego->aventura().cosasDeLaSala()), SalaUno);
         QTest::mouseClick(p.juego->menu().Command1, Qt::LeftButton);
         QTRY_COMPARE(avisos, QStringList{SalaUno});
         sinMasAvisos(1);
@@ -188,15 +188,15 @@ private slots:
             {5, QStringLiteral("Comedor, Fantasma.")}, {7, QStringLiteral("Puerta, Diario.")},
             {8, QStringLiteral("Vater, Alfombra.")}};
         for (const auto &c : casos) {
-            f.estado().pantalla = qint16(c.sala);
-            f.VerObjetos();
+            p.estado().pantalla = qint16(c.sala);
+            p.verObjetos();
             QVERIFY2(f.Image1->accessibleDescription().endsWith(c.ultima),
                      qPrintable(f.Image1->accessibleDescription()));
         }
-        f.estado().pantalla = 3;
-        f.estado().Pistola = 1;
-        f.VerObjetos();
-        QVERIFY(f.cosasDeLaSala().endsWith(QStringLiteral("Puerta.")));
+        p.estado().pantalla = 3;
+        p.estado().Pistola = 1;
+        p.verObjetos();
+        QVERIFY(qs(p.juego->aventura().cosasDeLaSala()).endsWith(QStringLiteral("Puerta.")));
         // Nothing of it goes into the reply list.
         QVERIFY(p.respuesta().isEmpty());
     }
@@ -204,7 +204,8 @@ private slots:
     void diario()
     {
         Partida p;
-        p.jugar(7).estado().Diario = 1;
+        p.jugar(7);
+        p.estado().Diario = 1;
         p.escribir(QStringLiteral("leer diario"));
         LibroAbierto &d = p.juego->libroAbierto();
         QVERIFY(d.isVisible());
@@ -239,12 +240,12 @@ private slots:
         }
         QCOMPARE(j.menu().focusWidget(), j.menu().Command1);
 
-        j.cajaFuerte().mostrar();
+        p.abrir(IdVentana::CajaFuerte);
         p.form().Command1->setFocus();
         QTest::keyClick(j.cajaFuerte().NiPutaIdea, Qt::Key_Space);
         QCOMPARE(p.form().focusWidget(), p.form().Text1);
         // "FIN" pressed from the keyboard ends the program.
-        j.final_().mostrar();
+        p.abrir(IdVentana::Final);
         QTest::keyClick(j.final_().focusWidget(), Qt::Key_Space);
         QCOMPARE(p.plataforma.finales, std::vector<int>{0});
     }

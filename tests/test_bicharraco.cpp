@@ -94,9 +94,9 @@ private slots:
         QTest::mouseClick(botonLlamado(b, boton), Qt::LeftButton);
         QCOMPARE(p.juego->ventanasVisibles(), QList<QWidget *>{&f});
         QCOMPARE(p.respuesta(), QStringList{QStringLiteral("lo que ya había")} + lineas);
-        QCOMPARE(f.estado().Diente, qint16(pega ? 1 : 0));
-        QCOMPARE(f.estado().NoSalir, qint16(pega ? 1 : 0));
-        QCOMPARE(f.estado().llave + f.estado().brebaje + f.estado().Diario + f.estado().Pistola + f.estado().Zombi1Muerto + f.estado().Zombi2Muerto, 0);
+        QCOMPARE(p.estado().Diente, qint16(pega ? 1 : 0));
+        QCOMPARE(p.estado().NoSalir, qint16(pega ? 1 : 0));
+        QCOMPARE(p.estado().llave + p.estado().brebaje + p.estado().Diario + p.estado().Pistola + p.estado().Zombi1Muerto + p.estado().Zombi2Muerto, 0);
 
         // Until it is hit, the creature comes out again with the same choices; after, never.
         p.escribir(QStringLiteral("vater"));
@@ -119,7 +119,7 @@ private slots:
         b.close();
         QCOMPARE(p.juego->ventanasVisibles(), QList<QWidget *>{&f});
         QCOMPARE(p.respuesta(), QStringList());
-        QCOMPARE(f.estado().Diente + f.estado().NoSalir, 0);
+        QCOMPARE(p.estado().Diente + p.estado().NoSalir, 0);
         // Closed, not beaten: the next visit loads it afresh.
         p.escribir(QStringLiteral("vater"));
         QCOMPARE(p.juego->ventanasVisibles(), QList<QWidget *>{&b});

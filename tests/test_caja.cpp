@@ -100,7 +100,7 @@ private slots:
         Partida p;
         Form1 &f = p.jugar(5);
         p.juego->menu().hide();  // as the menu's "Juego" leaves it
-        f.estado().Zombi2Muerto = 1;
+        p.estado().Zombi2Muerto = 1;
         p.escribir(QStringLiteral("caja fuerte"));
         CajaFuerte &c = p.juego->cajaFuerte();
         QCOMPARE(p.juego->ventanasVisibles(), QList<QWidget *>{&c});
@@ -122,17 +122,17 @@ private slots:
                 QCOMPARE(p.respuesta(), QStringList());
             }
         }
-        QCOMPARE(c.bien(), bien);
+        QCOMPARE(p.juego->aventura().bien(), bien);
         // The window never tells how the entry goes.
         QCOMPARE(c.Label1->text(), QStringLiteral("Inicie la combinación"));
         if (abierta) {
             QCOMPARE(p.juego->ventanasVisibles(), QList<QWidget *>{&p.juego->final_()});
-            QCOMPARE(f.estado().llave, qint16(1));
+            QCOMPARE(p.estado().llave, qint16(1));
         } else {
             QVERIFY(!p.juego->ventanasVisibles().contains(&p.juego->final_()));
-            QCOMPARE(f.estado().llave, qint16(0));
+            QCOMPARE(p.estado().llave, qint16(0));
         }
-        QCOMPARE(f.estado().pantalla, qint16(5));
+        QCOMPARE(p.estado().pantalla, qint16(5));
     }
 };
 

@@ -112,7 +112,7 @@ LibroAbierto &leerDiario(Partida &p)
 {
     Form1 &f = p.jugar(7);
     p.juego->menu().hide();  // as the menu's "Juego" leaves it
-    f.estado().Diario = 1;
+    p.estado().Diario = 1;
     p.escribir(QStringLiteral("leer diario"));
     return p.juego->libroAbierto();
 }
@@ -296,8 +296,8 @@ private slots:
         QCOMPARE(p.juego->ventanasVisibles(), QList<QWidget *>{&f});
         QCOMPARE(p.respuesta(), QStringList());
         QCOMPARE(f.Text1->text(), QString());
-        QCOMPARE(f.estado().Diario, qint16(1));
-        QCOMPARE(f.estado().pantalla, qint16(7));
+        QCOMPARE(p.estado().Diario, qint16(1));
+        QCOMPARE(p.estado().pantalla, qint16(7));
 
         p.escribir(QStringLiteral("leer diario"));
         QCOMPARE(p.juego->ventanasVisibles(), QList<QWidget *>{&d});

@@ -2,7 +2,6 @@
 // which file of which folder, once, and the game goes on.
 #include "Fixture.h"
 
-#include <QTimer>
 
 class PruebaFaltanImagenes : public QObject {
     Q_OBJECT
@@ -21,11 +20,11 @@ private slots:
         sala("Fondos/casa1.jpg", 2, "principal");
         sala("Fondos/casa2.jpg", 1, "pasillo");
         sala("Fondos/cocina.jpg", 2, "puerta izquierda");
-        sala("Fondos/Arriba1.jpg", 5, "comedor");
+        sala("Fondos/arriba1.jpg", 5, "comedor");
         sala("Fondos/arriba2.jpg", 4, "pasillo");
         sala("Fondos/casa3.jpg", 7, "puerta");
         sala("Fondos/habitacion.jpg", 6, "puerta izquierda");
-        sala("Fondos/Aseo.jpg", 6, "puerta derecha");
+        sala("Fondos/aseo.jpg", 6, "puerta derecha");
         const auto paso = [](const char *f, int desde, const char *timer, int pasos) {
             for (const char *como : {"falta", "dañada"})
                 QTest::newRow((QByteArray(f) + ' ' + como).constData())
@@ -45,7 +44,7 @@ private slots:
         const bool danada = QString::fromUtf8(QTest::currentDataTag()).endsWith(QStringLiteral("dañada"));
         Partida p;
         Form1 &f = p.jugar(sala);
-        f.estado().Zombi1Muerto = f.estado().Zombi2Muerto = 1;  // no enemy in the way of the orders
+        p.estado().Zombi1Muerto = p.estado().Zombi2Muerto = 1;  // no enemy in the way of the orders
         const QString ruta = p.dir.filePath(fichero);
         QVERIFY(QFile::remove(ruta));
         if (danada) {
@@ -58,21 +57,21 @@ private slots:
         const QString carpeta = QDir::toNativeSeparators(QDir(p.dir.filePath(fichero.section(QLatin1Char('/'), 0, 0))).absolutePath());
 
         if (orden.startsWith(QLatin1String("Timer"))) {
-            f.estado().Zombi1Muerto = f.estado().Zombi2Muerto = 0;
-            f.estado().pasos = qint16(pasos);
-            auto *timer = f.findChild<QTimer *>(orden);
+            p.estado().Zombi1Muerto = p.estado().Zombi2Muerto = 0;
+            p.estado().pasos = qint16(pasos);
+            p.verObjetos();  // the enemy of the room walks
+            QVERIFY(p.juego->aventura().activo(orden == QLatin1String("Timer1") ? Reloj::Timer1 : Reloj::Timer2));
             const QPixmap antes = (orden == QLatin1String("Timer1") ? f.Zombi1 : f.Zombi2)->pixmap();
-            for (int i = 0; i < 3; ++i)  // asked once, not at every tick
-                QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
+            p.tics(3);  // asked once, not at every tick
             QCOMPARE((orden == QLatin1String("Timer1") ? f.Zombi1 : f.Zombi2)->pixmap().cacheKey(), antes.cacheKey());
         } else {
             p.escribir(orden);
-            QVERIFY(f.estado().pantalla != sala);  // the move happens all the same
+            QVERIFY(p.estado().pantalla != sala);  // the move happens all the same
             QCOMPARE(f.Image1->size(), QSize(651, 474));
         }
         QCOMPARE(p.plataforma.mensajes.size(), std::size_t(1));
         const MensajeVisto &m = p.plataforma.mensajes[0];
-        // Named as the game asked for it: rooms spell some files in another case.
+        // Named as the game asked for it, whatever the case of the file.
         QVERIFY2(m.texto.contains(QLatin1Char('"') + nombre + QLatin1Char('"'), Qt::CaseInsensitive), qPrintable(m.texto));
         QVERIFY2(m.texto.contains(carpeta), qPrintable(m.texto));
         QVERIFY2(m.texto.contains(danada ? QStringLiteral("dañado") : QStringLiteral("No se encuentra")), qPrintable(m.texto));
@@ -92,7 +91,7 @@ private slots:
         if (QDir(QCoreApplication::applicationDirPath()).exists(QStringLiteral("Fondos")))
             QSKIP("pictures stand beside the test program");
         p.escribir(QStringLiteral("pasillo"));
-        QCOMPARE(f.estado().pantalla, qint16(2));
+        QCOMPARE(p.estado().pantalla, qint16(2));
         QCOMPARE(p.plataforma.mensajes.size(), std::size_t(1));
         QVERIFY2(p.plataforma.mensajes[0].texto.contains(QStringLiteral("\"casa2.jpg\"")),
                  qPrintable(p.plataforma.mensajes[0].texto));

@@ -66,7 +66,7 @@ private slots:
             if (controles5.contains(w) && !orden.contains(w))
                 orden << w;
         QCOMPARE(orden, controles5);
-        QVERIFY(!f.Timer1->isActive() && !f.Timer2->isActive());
+        QVERIFY(!p.juego->reloj().isActive());
         QVERIFY(!f.windowIcon().isNull());
     }
 
@@ -74,12 +74,12 @@ private slots:
     {
         Partida p;
         Form1 &f = p.form();
-        QCOMPARE(f.estado().pantalla, qint16(1));
-        QCOMPARE(f.ruta, QStringLiteral("./Fondos/"));
-        QCOMPARE(f.rutaMalos, QStringLiteral("./Malos/"));
+        QCOMPARE(p.estado().pantalla, qint16(1));
+        QCOMPARE(p.juego->dibujos().ruta, QStringLiteral("./Fondos/"));
+        QCOMPARE(p.juego->dibujos().rutaMalos, QStringLiteral("./Malos/"));
         QVERIFY(!f.isVisible());
-        QCOMPARE(f.estado().llave + f.estado().Zombi2Muerto + f.estado().NoSalir + f.estado().brebaje + f.estado().Diente + f.estado().Diario +
-                     f.estado().Zombi1Muerto + f.estado().Pistola + f.estado().pasos, 0);
+        QCOMPARE(p.estado().llave + p.estado().Zombi2Muerto + p.estado().NoSalir + p.estado().brebaje + p.estado().Diente + p.estado().Diario +
+                     p.estado().Zombi1Muerto + p.estado().Pistola + p.estado().pasos, 0);
         f.show();
         QCOMPARE(f.Image1->pixmap().deviceIndependentSize().toSize(), QSize(651, 474));
         QVERIFY(!f.Image1->pixmap().toImage().isNull());
@@ -127,8 +127,8 @@ private slots:
         QFETCH(QStringList, esperado);
         Partida p;
         Form1 &f = p.jugar(sala);
-        qint16 *b[] = {&f.estado().llave, &f.estado().Zombi2Muerto, &f.estado().NoSalir, &f.estado().brebaje,
-                       &f.estado().Diente, &f.estado().Diario, &f.estado().Zombi1Muerto, &f.estado().Pistola};
+        qint16 *b[] = {&p.estado().llave, &p.estado().Zombi2Muerto, &p.estado().NoSalir, &p.estado().brebaje,
+                       &p.estado().Diente, &p.estado().Diario, &p.estado().Zombi1Muerto, &p.estado().Pistola};
         for (int i = 0; i < 8; ++i)
             *b[i] = qint16(banderas[i]);
         f.List1->addItem(QStringLiteral("respuesta anterior"));
@@ -186,7 +186,7 @@ private slots:
         f.Text1->clear();
         QTest::keyClick(f.Text1, Qt::Key_Enter);  // the keypad's Enter too
         QCOMPARE(p.respuesta(), antes);
-        QCOMPARE(f.estado().pantalla, qint16(1));
+        QCOMPARE(p.estado().pantalla, qint16(1));
     }
 
     void salidas_data()
@@ -242,8 +242,8 @@ private slots:
         QFETCH(QStringList, esperado);
         Partida p;
         Form1 &f = p.jugar(4);
-        qint16 *b[] = {&f.estado().llave, &f.estado().Zombi2Muerto, &f.estado().NoSalir, &f.estado().brebaje,
-                       &f.estado().Diente, &f.estado().Diario, &f.estado().Zombi1Muerto, &f.estado().Pistola};
+        qint16 *b[] = {&p.estado().llave, &p.estado().Zombi2Muerto, &p.estado().NoSalir, &p.estado().brebaje,
+                       &p.estado().Diente, &p.estado().Diario, &p.estado().Zombi1Muerto, &p.estado().Pistola};
         for (int i = 0; i < 8; ++i)
             *b[i] = qint16(banderas[i]);
         f.Text1->setText(QStringLiteral("a medio escribir"));
@@ -286,11 +286,10 @@ private slots:
         QFETCH(QString, nombre);
         Partida p;
         Form1 &f = p.jugar(sala);
-        f.VerObjetos();
+        p.verObjetos();
         auto *figura = f.findChild<FiguraDibujada *>(icono);
         QVERIFY(figura && figura->isVisible() && figura->isEnabled());
-        for (int i = 0; i < 7; ++i)
-            (icono == QLatin1String("Zombi1") ? f.Timer1_Timer() : f.Timer2_Timer());
+        p.tics(7);
         if (icono.startsWith(QLatin1String("Zombi")))
             QCOMPARE(figura->x(), px(icono == QLatin1String("Zombi1") ? 7080 - 350 : 3600 - 350));
         // In the picture's own pixels.
@@ -305,7 +304,7 @@ private slots:
         for (const QPoint fuera : {r.topLeft() - QPoint(1, 0), r.topLeft() - QPoint(0, 1),
                                    r.bottomRight() + QPoint(1, 0), r.bottomRight() + QPoint(0, 1)})
             QVERIFY(bajo(fuera) != nombre);
-        f.estado().pantalla = qint16(sala == 1 ? 2 : 1);
+        p.estado().pantalla = qint16(sala == 1 ? 2 : 1);
         QCOMPARE(bajo(r.center()), QString());
     }
 
@@ -315,7 +314,7 @@ private slots:
     {
         Partida p;
         Form1 &f = p.jugar(5);
-        f.VerObjetos();
+        p.verObjetos();
         const QPointF sangre(4000 / 15.0 + 8, 6000 / 15.0 + 8);  // twips, in the picture's pixels
         QVERIFY(f.Zombi2->geometry().translated(8, 8).contains(sangre.toPoint()));
         moverRaton(f.Image1, sangre);
@@ -327,7 +326,7 @@ private slots:
         p.escribir(QStringLiteral("brebaje fantasma"));  // without the tooth: it lives on
         moverRaton(f.Image1, sangre);
         QCOMPARE(f.Label1->text(), QStringLiteral("Fantasma"));
-        f.estado().Diente = f.estado().brebaje = 1;
+        p.estado().Diente = p.estado().brebaje = 1;
         p.escribir(QStringLiteral("brebaje fantasma"));
         QVERIFY(f.Zombi2->isHidden() && !f.Zombi2->isEnabled());
         moverRaton(f.Image1, sangre);
@@ -361,17 +360,18 @@ private slots:
         Partida p;
         Form1 &f = p.jugar(sala);
         const qint16 v = qint16(bandera);
-        f.estado().Zombi1Muerto = f.estado().Pistola = f.estado().Zombi2Muerto = f.estado().Diario = v;
+        p.estado().Zombi1Muerto = p.estado().Pistola = p.estado().Zombi2Muerto = p.estado().Diario = v;
         f.Pistolita->setVisible(true);  // left over from another room: hidden again
         f.Libro->setVisible(true);
-        f.VerObjetos();
+        p.verObjetos();
         for (const char *n : {"Zombi1", "Zombi2", "Pistolita", "Libro"}) {
             auto *w = f.findChild<FiguraDibujada *>(QString::fromLatin1(n));
             QCOMPARE(w->isVisible(), visibles.contains(QString::fromLatin1(n)));
             QCOMPARE(w->isEnabled(), visibles.contains(QString::fromLatin1(n)));
         }
-        QCOMPARE(f.Timer1->isActive(), relojes.contains(QStringLiteral("Timer1")));
-        QCOMPARE(f.Timer2->isActive(), relojes.contains(QStringLiteral("Timer2")));
+        QCOMPARE(p.juego->aventura().activo(Reloj::Timer1), relojes.contains(QStringLiteral("Timer1")));
+        QCOMPARE(p.juego->aventura().activo(Reloj::Timer2), relojes.contains(QStringLiteral("Timer2")));
+        QCOMPARE(p.juego->reloj().isActive(), !relojes.isEmpty());
     }
 
     // Nothing ticks while no enemy walks: at start, and in every room without one.
@@ -379,7 +379,7 @@ private slots:
     {
         Partida p;
         const auto relojesEnMarcha = [&] {
-            int n = 0;
+            int n = p.juego->reloj().isActive();
             for (QWidget *w : QApplication::topLevelWidgets())
                 for (QTimer *t : w->findChildren<QTimer *>())
                     n += t->isActive();
@@ -389,7 +389,7 @@ private slots:
         Form1 &f = p.jugar(1);
         for (const char *orden : {"pasillo", "puerta izquierda", "puerta", "principal"}) {
             p.escribir(QString::fromUtf8(orden));
-            QCOMPARE(relojesEnMarcha(), f.estado().pantalla == 2 ? 1 : 0);
+            QCOMPARE(relojesEnMarcha(), p.estado().pantalla == 2 ? 1 : 0);
         }
     }
 
@@ -399,10 +399,16 @@ private slots:
     {
         Partida p;
         Form1 &f = p.jugar(1);
-        QVERIFY(f.CambiarFondo(QStringLiteral("CASA2.JPG")));
-        QCOMPARE(f.Image1->pixmap().toImage(),
-                 cargarImagen(f.ruta, QStringLiteral("casa2.jpg"), f.devicePixelRatioF()).pixmap.toImage());
-        QVERIFY(f.CambiarFondo(QStringLiteral("Habitacion.jpg")));
+        const auto fondo = [&](const char *nombre) {
+            Actualizacion u;
+            u.fondo = nombre;
+            p.juego->aplicar(u);
+            return f.Image1->pixmap().toImage();
+        };
+        QCOMPARE(fondo("CASA2.JPG"),
+                 cargarImagen(p.juego->dibujos().ruta, QStringLiteral("casa2.jpg"), f.devicePixelRatioF()).pixmap.toImage());
+        QCOMPARE(fondo("Habitacion.jpg"),
+                 cargarImagen(p.juego->dibujos().ruta, QStringLiteral("habitacion.jpg"), f.devicePixelRatioF()).pixmap.toImage());
         QVERIFY(p.plataforma.mensajes.empty());
     }
 };

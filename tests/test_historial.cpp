@@ -57,16 +57,16 @@ private slots:
         Partida p;
         Form1 &f = p.jugar(1);
         p.escribir(QStringLiteral("pasillo"));
-        QCOMPARE(f.estado().pantalla, qint16(2));
+        QCOMPARE(p.estado().pantalla, qint16(2));
         p.escribir(QStringLiteral("puerta izquierda"));
-        QCOMPARE(f.estado().pantalla, qint16(3));
+        QCOMPARE(p.estado().pantalla, qint16(3));
         p.escribir(QStringLiteral("puerta"));
-        QCOMPARE(f.estado().pantalla, qint16(2));
+        QCOMPARE(p.estado().pantalla, qint16(2));
         QTest::keyClick(f.Text1, Qt::Key_Up);
         QTest::keyClick(f.Text1, Qt::Key_Up);
         QCOMPARE(f.Text1->text(), QStringLiteral("puerta izquierda"));
         QTest::keyClick(f.Text1, Qt::Key_Return);
-        QCOMPARE(f.estado().pantalla, qint16(3));
+        QCOMPARE(p.estado().pantalla, qint16(3));
     }
 };
 

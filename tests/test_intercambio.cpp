@@ -6,7 +6,6 @@
 #include <QAction>
 #include <QPushButton>
 #include <QProcess>
-#include <QTimer>
 
 namespace {
 
@@ -37,11 +36,11 @@ private slots:
         Partida p;
         Form1 &f = p.jugar(8);
         // Real play: the pistol, then the potion in the bathroom.
-        f.estado().pantalla = 3;
+        p.estado().pantalla = 3;
         p.escribir(QStringLiteral("coger pistola"));
-        f.estado().pantalla = 8;
+        p.estado().pantalla = 8;
         p.escribir(QStringLiteral("mirar botiquín"));
-        f.estado().pasos = -12;
+        p.estado().pasos = -12;
         QTest::mouseClick(f.Command1, Qt::LeftButton);
         p.juego->menu().GuardarPartida->trigger();
         QCOMPARE(p.plataforma.mensajes.size(), std::size_t(1));
@@ -70,13 +69,13 @@ private slots:
         Form1 &f = p.form();
         p.juego->menu().CargarPartida->trigger();
         QVERIFY(p.plataforma.mensajes.empty());
-        QCOMPARE(int(f.estado().pantalla), 2);
-        QCOMPARE(int(f.estado().Pistola), 1);
-        QCOMPARE(int(f.estado().Zombi1Muerto), 1);
+        QCOMPARE(int(p.estado().pantalla), 2);
+        QCOMPARE(int(p.estado().Pistola), 1);
+        QCOMPARE(int(p.estado().Zombi1Muerto), 1);
         QVERIFY(f.isVisible());
-        // The dead zombie stays away and its timer still.
+        // The dead zombie stays away and its clock still.
         QVERIFY(f.Zombi1->isHidden());
-        QVERIFY(!f.Timer1->isActive());
+        QVERIFY(!p.juego->aventura().activo(Reloj::Timer1) && !p.juego->reloj().isActive());
     }
 };
 

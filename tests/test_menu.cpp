@@ -178,9 +178,7 @@ private slots:
     {
         QFETCH(bool, conBoton);
         Partida p;
-        p.juego->menu().hide();
-        Final &f = p.juego->final_();
-        f.mostrar();
+        Final &f = static_cast<Final &>(p.abrir(IdVentana::Final));
         if (conBoton)
             QTest::mouseClick(f.Command1, Qt::LeftButton);
         else

@@ -56,7 +56,7 @@ private slots:
         QCOMPARE(f.Image1->geometry(), QRect(-8, -8, 651, 474));
     }
 
-    // Every room picture, as an order brings it up (some rooms spell it in another case).
+    // Every room picture, as an order brings it up.
     void salas_data()
     {
         QTest::addColumn<int>("sala");
@@ -70,11 +70,11 @@ private slots:
         fila("casa1.jpg", 2, "principal");
         fila("casa2.jpg", 1, "pasillo");
         fila("cocina.jpg", 2, "puerta izquierda", "pistola.gif");
-        fila("Arriba1.jpg", 5, "comedor");
+        fila("arriba1.jpg", 5, "comedor");
         fila("arriba2.jpg", 4, "pasillo");
         fila("casa3.jpg", 7, "puerta");
         fila("habitacion.jpg", 6, "puerta izquierda", "libro.gif");
-        fila("Aseo.jpg", 6, "puerta derecha");
+        fila("aseo.jpg", 6, "puerta derecha");
     }
     void salas()
     {
@@ -84,7 +84,7 @@ private slots:
         QFETCH(QString, icono);
         Partida p;
         Form1 &f = p.jugar(sala);
-        f.estado().Zombi1Muerto = f.estado().Zombi2Muerto = 1;
+        p.estado().Zombi1Muerto = p.estado().Zombi2Muerto = 1;
         leidos.clear();
         p.escribir(orden);
         QStringList esperados{esperado(fichero)};
@@ -117,7 +117,7 @@ private slots:
         Partida p;
         Form1 &f = p.jugar(sala);
         leidos.clear();
-        f.VerObjetos();
+        p.verObjetos();
         auto *c = f.findChild<FiguraDibujada *>(caja);
         QVERIFY(c && c->isVisible());
         QCOMPARE(leidos, QStringList{esperado(fichero)});
@@ -147,13 +147,13 @@ private slots:
         QFETCH(int, leftDespues);
         Partida p;
         Form1 &f = p.jugar(sala);
-        f.estado().pasos = qint16(pasos);
+        p.estado().pasos = qint16(pasos);
+        p.verObjetos();  // the enemy of the room walks
         const bool zombi = sala == 2;
         FiguraDibujada *sprite = zombi ? f.Zombi1 : f.Zombi2;
         const int top = sprite->y();
         leidos.clear();
-        for (int i = 0; i < 3; ++i)
-            zombi ? f.Timer1_Timer() : f.Timer2_Timer();
+        p.tics(3);
         QCOMPARE(leidos, QStringList{esperado(fichero)});
         comprobarImagen(sprite->pixmap(), tamano);
         QCOMPARE(sprite->geometry(), QRect(QPoint(px(leftDespues), top), tamano));

@@ -8,7 +8,6 @@
 
 #include <QAction>
 #include <QFileInfo>
-#include <QTimer>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -210,10 +209,10 @@ private slots:
         if (!existente.isEmpty())
             escribirFichero(p.dir.filePath(existente), "8 1 1 1 1 1 1 1 1 1\r\n");
         Menu &m = p.juego->menu();
-        p.form().estado().Pistola = 1;
+        p.estado().Pistola = 1;
         m.GuardarPartida->trigger();
-        p.form().estado().pantalla = 3;
-        p.form().estado().pasos = -7;
+        p.estado().pantalla = 3;
+        p.estado().pasos = -7;
         m.GuardarPartida->trigger();
         // One file, holding the second save, under the name it already had.
         const QString nombre = existente.isEmpty() ? QStringLiteral("partida.pit") : existente;
@@ -259,7 +258,7 @@ private slots:
         if (como == QLatin1String("soloLectura"))
             QFile::setPermissions(ruta, QFile::ReadOwner);
 
-        p.form().estado().pantalla = 2;
+        p.estado().pantalla = 2;
         rlimit limiteAntes{};
         getrlimit(RLIMIT_FSIZE, &limiteAntes);
         struct sigaction senalAntes {};
@@ -315,8 +314,8 @@ private slots:
         escribirFichero(ruta, " 4  0  0  0  1  0  1  1  1  9 \r\n");
         const auto permisos = QFile::permissions(p.dir.path());
         QFile::setPermissions(p.dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-        p.form().estado().pantalla = 6;
-        p.form().estado().pasos = 12;
+        p.estado().pantalla = 6;
+        p.estado().pasos = 12;
         {
             ComoUnJugador jugador;
             if (!jugador.activo) {
@@ -368,7 +367,7 @@ private slots:
                                                   << QStringLiteral("habitacion.jpg")
                                                   << QStringList{QStringLiteral("Libro")}
                                                   << QStringList{};
-        QTest::newRow("aseo") << QByteArray("8 0 0 0 0 0 0 1 1 0") << QStringLiteral("Aseo.jpg")
+        QTest::newRow("aseo") << QByteArray("8 0 0 0 0 0 0 1 1 0") << QStringLiteral("aseo.jpg")
                               << QStringList{} << QStringList{};
     }
     void cargar()
@@ -381,11 +380,10 @@ private slots:
         Form1 &f = p.form();
         // Before the load the zombie walks in the hall, and there is a reply and an order.
         p.jugar(2);
-        f.VerObjetos();
-        f.EscribirLinea(QStringLiteral("respuesta de antes"));
+        p.verObjetos();
+        f.List1->addItem(QStringLiteral("respuesta de antes"));
         f.Text1->setText(QStringLiteral("orden a medias"));
-        f.hide();
-        p.juego->menu().mostrar();
+        p.abrir(IdVentana::Menu);
         escribirFichero(p.dir.filePath(QStringLiteral("partida.pit")), fichero);
 
         p.juego->menu().CargarPartida->trigger();
@@ -396,7 +394,7 @@ private slots:
         QVERIFY(leido);
         for (const qint16 x : *leido)
             esperado << x;
-        QCOMPARE(deEstado(f.estado()), esperado);
+        QCOMPARE(deEstado(p.estado()), esperado);
         QCOMPARE(p.juego->ventanasVisibles(), QList<QWidget *>{&f});
         QCOMPARE(f.Image1->pixmap().toImage(),
                  cargarImagen(QStringLiteral("./Fondos/"), fondo, f.devicePixelRatioF()).pixmap.toImage());
@@ -407,8 +405,9 @@ private slots:
             const FiguraDibujada *w = f.findChild<FiguraDibujada *>(QString::fromLatin1(nombre));
             QVERIFY2(w->isVisible() == visibles.contains(QString::fromLatin1(nombre)), nombre);
         }
-        QCOMPARE(f.Timer1->isActive(), relojes.contains(QStringLiteral("Timer1")));
-        QCOMPARE(f.Timer2->isActive(), relojes.contains(QStringLiteral("Timer2")));
+        QCOMPARE(p.juego->aventura().activo(Reloj::Timer1), relojes.contains(QStringLiteral("Timer1")));
+        QCOMPARE(p.juego->aventura().activo(Reloj::Timer2), relojes.contains(QStringLiteral("Timer2")));
+        QCOMPARE(p.juego->reloj().isActive(), !relojes.isEmpty());
     }
 
     // The loader checks that the room's picture can be read, then shows it: one read.
@@ -420,7 +419,7 @@ private slots:
         observarLecturas([&leidos](const QString &ruta) { leidos << QFileInfo(ruta).fileName().toLower(); });
         p.juego->menu().CargarPartida->trigger();
         observarLecturas({});
-        QCOMPARE(int(p.form().estado().pantalla), 3);
+        QCOMPARE(int(p.estado().pantalla), 3);
         QCOMPARE(leidos.count(QStringLiteral("cocina.jpg")), 1);
     }
 
@@ -430,7 +429,7 @@ private slots:
         escribirFichero(p.dir.filePath(QStringLiteral("Partida.PIT")), "6 0 0 0 0 0 0 1 1 0");
         p.juego->menu().CargarPartida->trigger();
         QVERIFY(p.plataforma.mensajes.empty());
-        QCOMPARE(p.form().estado().pantalla, qint16(6));
+        QCOMPARE(p.estado().pantalla, qint16(6));
         QVERIFY(p.form().isVisible());
     }
 
@@ -476,15 +475,14 @@ private slots:
 
         // A game in progress: the zombie walks, a reply and an order on screen.
         p.jugar(2);
-        f.estado().Zombi1Muerto = 0;
-        f.estado().Pistola = 1;
-        f.estado().pasos = 11;
-        f.VerObjetos();
-        f.EscribirLinea(QStringLiteral("respuesta de antes"));
+        p.estado().Zombi1Muerto = 0;
+        p.estado().Pistola = 1;
+        p.estado().pasos = 11;
+        p.verObjetos();
+        f.List1->addItem(QStringLiteral("respuesta de antes"));
         f.Text1->setText(QStringLiteral("orden a medias"));
-        f.hide();
-        p.juego->menu().mostrar();
-        const Valores estado = deEstado(f.estado());
+        p.abrir(IdVentana::Menu);
+        const Valores estado = deEstado(p.estado());
         const qint64 imagen = f.Image1->pixmap().cacheKey();
 
         p.juego->menu().CargarPartida->trigger();
@@ -494,13 +492,13 @@ private slots:
         QCOMPARE(p.plataforma.mensajes[0].titulo, QStringLiteral("Aviso"));
         QCOMPARE(p.plataforma.mensajes[0].icono, Plataforma::Icono::Ninguno);
         // Nothing changed: state, windows, picture, reply, order, sprite and timer.
-        QCOMPARE(deEstado(f.estado()), estado);
+        QCOMPARE(deEstado(p.estado()), estado);
         QCOMPARE(p.juego->ventanasVisibles(), QList<QWidget *>{&p.juego->menu()});
         QCOMPARE(f.Image1->pixmap().cacheKey(), imagen);
         QCOMPARE(f.List1->count(), 1);
         QCOMPARE(f.Text1->text(), QStringLiteral("orden a medias"));
         QVERIFY(!f.Zombi1->isHidden());
-        QVERIFY(f.Timer1->isActive());
+        QVERIFY(p.juego->aventura().activo(Reloj::Timer1) && p.juego->reloj().isActive());
         // The file was closed: a save now replaces it.
         if (preparar.isEmpty() && !fichero.isEmpty()) {
             p.juego->menu().GuardarPartida->trigger();
@@ -512,24 +510,24 @@ private slots:
     {
         Partida p;
         Form1 &f = p.form();
-        f.estado().pantalla = 5;
-        f.estado().llave = 0;
-        f.estado().Zombi2Muerto = 1;
-        f.estado().NoSalir = 1;
-        f.estado().brebaje = 1;
-        f.estado().Diente = 1;
-        f.estado().Diario = 1;
-        f.estado().Zombi1Muerto = 1;
-        f.estado().Pistola = 1;
-        f.estado().pasos = -32768;
-        const Valores guardado = deEstado(f.estado());
+        p.estado().pantalla = 5;
+        p.estado().llave = 0;
+        p.estado().Zombi2Muerto = 1;
+        p.estado().NoSalir = 1;
+        p.estado().brebaje = 1;
+        p.estado().Diente = 1;
+        p.estado().Diario = 1;
+        p.estado().Zombi1Muerto = 1;
+        p.estado().Pistola = 1;
+        p.estado().pasos = -32768;
+        const Valores guardado = deEstado(p.estado());
         p.juego->menu().GuardarPartida->trigger();
         // Play on and lose it all, then load.
-        ponerValores(f.estado(), aPartida({1, 0, 0, 0, 0, 0, 0, 0, 0, 3}));
+        ponerValores(p.estado(), aPartida({1, 0, 0, 0, 0, 0, 0, 0, 0, 3}));
         p.juego->menu().CargarPartida->trigger();
-        QCOMPARE(deEstado(f.estado()), guardado);
+        QCOMPARE(deEstado(p.estado()), guardado);
         QVERIFY(f.Zombi2->isHidden());
-        QVERIFY(!f.Timer2->isActive());
+        QVERIFY(!p.juego->aventura().activo(Reloj::Timer2) && !p.juego->reloj().isActive());
     }
 };
 

@@ -8,7 +8,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QSet>
-#include <QTimer>
 
 Q_DECLARE_METATYPE(Mirada)
 
@@ -129,29 +128,31 @@ private slots:
         Partida p;
         Form1 &f = p.jugar(enemigo == QLatin1String("zombi") ? 2 : 5);
         const bool zombi = enemigo == QLatin1String("zombi");
-        (zombi ? f.estado().Zombi1Muerto : f.estado().Zombi2Muerto) = muerto ? 1 : 0;
-        f.estado().pasos = qint16(pasos);
-        QTimer *reloj = zombi ? f.Timer1 : f.Timer2;
+        (zombi ? p.estado().Zombi1Muerto : p.estado().Zombi2Muerto) = muerto ? 1 : 0;
+        p.estado().pasos = qint16(pasos);
+        const Aventura &a = p.juego->aventura();
+        const Reloj reloj = zombi ? Reloj::Timer1 : Reloj::Timer2;
+        const Imagen cual = zombi ? Imagen::Zombi1 : Imagen::Zombi2;
         FiguraDibujada *sprite = zombi ? f.Zombi1 : f.Zombi2;
         const int top = sprite->y();
         const QImage antes = sprite->pixmap().toImage();
-        PruebasAventura(p.juego->aventura()).ponerReloj(zombi ? Reloj::Timer1 : Reloj::Timer2, true);
-        f.dibujarFiguras();
-        const Mirada miradaAntes = zombi ? f.miradaZombi1() : f.miradaZombi2();
+        PruebasAventura(p.juego->aventura()).ponerReloj(reloj, true);
+        p.dibujarFiguras();
+        const Mirada miradaAntes = a.mirada(cual);
 
-        for (int i = 0; i < tics; ++i)
-            zombi ? f.Timer1_Timer() : f.Timer2_Timer();
+        p.tics(tics);
 
-        QCOMPARE(int(f.estado().pasos), pasosDespues);
-        QCOMPARE(zombi ? f.leftZombi1() : f.leftZombi2(), leftDespues);
+        QCOMPARE(int(p.estado().pasos), pasosDespues);
+        QCOMPARE(a.left(cual), leftDespues);
         QCOMPARE(sprite->pos(), QPoint(px(leftDespues), top));
-        QCOMPARE(reloj->isActive(), !muerto);
-        const Mirada mirada = zombi ? f.miradaZombi1() : f.miradaZombi2();
+        QCOMPARE(a.activo(reloj), !muerto);
+        QCOMPARE(p.juego->reloj().isActive(), !muerto);
+        const Mirada mirada = a.mirada(cual);
         if (fichero.isEmpty()) {
             QCOMPARE(sprite->pixmap().toImage(), antes);
             QCOMPARE(mirada, miradaAntes);
         } else {
-            const ImagenCargada esperada = cargarImagen(f.rutaMalos, fichero, f.devicePixelRatioF());
+            const ImagenCargada esperada = cargarImagen(p.juego->dibujos().rutaMalos, fichero, f.devicePixelRatioF());
             QVERIFY(!esperada.pixmap.isNull());
             QCOMPARE(sprite->pixmap().toImage(), esperada.pixmap.toImage());
             // Never stretched: as large as its 1x file at every screen scale.
@@ -186,17 +187,16 @@ private slots:
         const bool zombi = enemigo == QLatin1String("zombi");
         Partida p;
         Form1 &f = p.jugar(zombi ? 2 : 5);
-        f.VerObjetos();
+        p.verObjetos();
         FiguraDibujada *sprite = zombi ? f.Zombi1 : f.Zombi2;
-        for (int i = 0; i < tics - 1; ++i)
-            zombi ? f.Timer1_Timer() : f.Timer2_Timer();
+        p.tics(tics - 1);
         if (tics > 0) {
             // The last step paints again where the enemy stood and where it stands now.
             QCoreApplication::processEvents();
             const QRect antes = sprite->geometry().translated(-f.Image1->pos());
             PintadoVisto pintado;
             f.Image1->installEventFilter(&pintado);
-            zombi ? f.Timer1_Timer() : f.Timer2_Timer();
+            p.tics();
             QCoreApplication::processEvents();
             const QRect ahora = sprite->geometry().translated(-f.Image1->pos());
             QCOMPARE(pintado.region.intersected(antes), QRegion(antes));
@@ -205,7 +205,7 @@ private slots:
         const qreal ratio = f.devicePixelRatioF();
         const QPixmap figura =
             fichero.isEmpty() ? imagenInterna(zombi ? QStringLiteral("zombi.gif") : QStringLiteral("fantasma.gif"), ratio)
-                              : cargarImagen(f.rutaMalos, fichero, ratio).pixmap;
+                              : cargarImagen(p.juego->dibujos().rutaMalos, fichero, ratio).pixmap;
         QVERIFY(!figura.isNull());
         QPixmap esperada = f.Image1->pixmap();
         {
@@ -217,27 +217,29 @@ private slots:
         QVERIFY(p.plataforma.mensajes.empty());
     }
 
-    // The walk goes on with the game window hidden, and a stopped timer leaves the
+    // The walk goes on with the game window hidden, and a stopped clock leaves the
     // sprite where it stood.
     void pararYSeguir()
     {
         Partida p;
         Form1 &f = p.jugar(2);
-        f.VerObjetos();
-        QVERIFY(f.Timer1->isActive());
+        p.verObjetos();
+        const Aventura &a = p.juego->aventura();
+        QVERIFY(p.juego->reloj().isActive());
         f.hide();
-        for (int i = 0; i < 5; ++i)
-            f.Timer1_Timer();
-        QCOMPARE(f.leftZombi1(), 7080 - 5 * 50);
+        p.tics(5);
+        QCOMPARE(a.left(Imagen::Zombi1), 7080 - 5 * 50);
+        QCOMPARE(f.Zombi1->x(), px(7080 - 5 * 50));
         p.jugar(2);
         p.escribir(QStringLiteral("principal"));
-        QVERIFY(!f.Timer1->isActive());
+        QVERIFY(!p.juego->reloj().isActive());
         p.escribir(QStringLiteral("pasillo"));
-        QVERIFY(f.Timer1->isActive());
-        QCOMPARE(f.leftZombi1(), 7080 - 5 * 50);
-        QCOMPARE(f.estado().pasos, qint16(5));
-        f.Timer1_Timer();
-        QCOMPARE(f.leftZombi1(), 7080 - 6 * 50);
+        QVERIFY(p.juego->reloj().isActive());
+        QCOMPARE(a.left(Imagen::Zombi1), 7080 - 5 * 50);
+        QCOMPARE(f.Zombi1->x(), px(7080 - 5 * 50));
+        QCOMPARE(p.estado().pasos, qint16(5));
+        p.tics();
+        QCOMPARE(a.left(Imagen::Zombi1), 7080 - 6 * 50);
     }
 
     // The sprites are read once: with Malos/ gone after the first cycle, the walk goes on
@@ -246,17 +248,17 @@ private slots:
     {
         Partida p;
         Form1 &f = p.jugar(2);
-        for (int i = 0; i < 40; ++i)
-            f.Timer1_Timer();
+        p.verObjetos();
+        p.tics(40);
         QVERIFY(QDir(p.dir.filePath(QStringLiteral("Malos"))).removeRecursively());
         QSet<qint64> vistos;
         for (int i = 0; i < 40; ++i) {
-            f.Timer1_Timer();
+            p.tics();
             vistos.insert(f.Zombi1->pixmap().cacheKey());
         }
         QCOMPARE(vistos.size(), 2);  // facing left and facing right
         QVERIFY(p.plataforma.mensajes.empty());
-        QCOMPARE(f.leftZombi1(), 7080);
+        QCOMPARE(p.juego->aventura().left(Imagen::Zombi1), 7080);
     }
 };
 

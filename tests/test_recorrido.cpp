@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QPushButton>
-#include <QTimer>
 
 namespace {
 
@@ -121,8 +120,13 @@ private slots:
                     auto *w = f.findChild<FiguraDibujada *>(valor);
                     QVERIFY2(w && w->isHidden() == (clave == QLatin1String("oculto")), aqui);
                 } else if (clave == QLatin1String("activo") || clave == QLatin1String("parado")) {
-                    auto *t = f.findChild<QTimer *>(valor);
-                    QVERIFY2(t && t->isActive() == (clave == QLatin1String("activo")), aqui);
+                    // The rule book's clock, and the window's one clock running with it.
+                    const Aventura &a = p.juego->aventura();
+                    const bool reloj1 = valor == QLatin1String("Timer1");
+                    QVERIFY2(reloj1 || valor == QLatin1String("Timer2"), aqui);
+                    QVERIFY2(a.activo(reloj1 ? Reloj::Timer1 : Reloj::Timer2) == (clave == QLatin1String("activo")),
+                             aqui);
+                    QVERIFY2(p.juego->reloj().isActive() == a.enMarcha(), aqui);
                 } else if (clave == QLatin1String("mensaje")) {
                     QVERIFY2(anunciados < p.plataforma.mensajes.size() &&
                                  p.plataforma.mensajes[anunciados].texto == valor,
@@ -133,7 +137,7 @@ private slots:
                     for (const auto &[nombre, miembro] : estado)
                         if (clave == QLatin1String(nombre)) {
                             encontrado = true;
-                            QVERIFY2(f.estado().*miembro == valor.toInt(), aqui);
+                            QVERIFY2(p.estado().*miembro == valor.toInt(), aqui);
                         }
                     QVERIFY2(encontrado, aqui);
                 }

@@ -68,11 +68,11 @@ private slots:
         const QStringList palabras = vocabulario();
         Partida p;
         Form1 &f = p.jugar(1);
-        qint16 *banderas[] = {&f.estado().llave, &f.estado().Zombi2Muerto, &f.estado().NoSalir, &f.estado().brebaje,
-                              &f.estado().Diente, &f.estado().Diario, &f.estado().Zombi1Muerto, &f.estado().Pistola};
+        qint16 *banderas[] = {&p.estado().llave, &p.estado().Zombi2Muerto, &p.estado().NoSalir, &p.estado().brebaje,
+                              &p.estado().Diente, &p.estado().Diario, &p.estado().Zombi1Muerto, &p.estado().Pistola};
         for (int i = 0; i < 10000; ++i) {
             if (i % 500 == 0) {  // a new room and state from time to time
-                f.estado().pantalla = qint16(1 + azar.bounded(8));
+                p.estado().pantalla = qint16(1 + azar.bounded(8));
                 for (qint16 *b : banderas)
                     *b = qint16(azar.bounded(2));
             }
@@ -87,7 +87,7 @@ private slots:
             if (!f.isVisible())  // a side window opened: back to the game as its buttons do
                 f.show();
             p.escribir(orden);
-            QVERIFY2(f.estado().pantalla >= 1 && f.estado().pantalla <= 8, qPrintable(orden.left(80)));
+            QVERIFY2(p.estado().pantalla >= 1 && p.estado().pantalla <= 8, qPrintable(orden.left(80)));
             for (qint16 *b : banderas)
                 QVERIFY2(*b == 0 || *b == 1, qPrintable(orden.left(80)));
         }

@@ -7,7 +7,6 @@
 #include "core/Ordenes.h"
 
 #include <QPushButton>
-#include <QTimer>
 #include <initializer_list>
 
 namespace {
@@ -23,25 +22,26 @@ const char *const Banderas[] = {"llave", "Zombi2Muerto", "NoSalir", "brebaje",
 const char *const Imagenes[] = {"Zombi1", "Zombi2", "Pistolita", "Libro"};
 const char *const Relojes[] = {"Timer1", "Timer2"};
 
-const char *const Fondos[] = {"", "casa1.jpg", "casa2.jpg", "cocina.jpg", "Arriba1.jpg",
-                              "arriba2.jpg", "casa3.jpg", "habitacion.jpg", "Aseo.jpg"};
+const char *const Fondos[] = {"", "casa1.jpg", "casa2.jpg", "cocina.jpg", "arriba1.jpg",
+                              "arriba2.jpg", "casa3.jpg", "habitacion.jpg", "aseo.jpg"};
 
-qint16 &bandera(Form1 &f, const QString &nombre)
+qint16 &bandera(Partida &p, const QString &nombre)
 {
-    qint16 *b[] = {&f.estado().llave, &f.estado().Zombi2Muerto, &f.estado().NoSalir, &f.estado().brebaje,
-                   &f.estado().Diente, &f.estado().Diario, &f.estado().Zombi1Muerto, &f.estado().Pistola};
+    qint16 *b[] = {&p.estado().llave, &p.estado().Zombi2Muerto, &p.estado().NoSalir, &p.estado().brebaje,
+                   &p.estado().Diente, &p.estado().Diario, &p.estado().Zombi1Muerto, &p.estado().Pistola};
     for (int i = 0; i < 8; ++i)
         if (nombre == QLatin1String(Banderas[i]))
             return *b[i];
     qFatal("bandera desconocida: %s", qPrintable(nombre));
 }
 
-// Everything that is on: flags at 1, sprites and icons shown, timers running.
-QStringList encendido(Form1 &f)
+// Everything that is on: flags at 1, sprites and icons shown, clocks running.
+QStringList encendido(Partida &p)
 {
+    Form1 &f = p.form();
     QStringList r;
     for (const char *n : Banderas)
-        if (bandera(f, QString::fromLatin1(n)) == 1)
+        if (bandera(p, QString::fromLatin1(n)) == 1)
             r << QString::fromLatin1(n);
     for (const char *n : Imagenes) {
         auto *w = f.findChild<FiguraDibujada *>(QString::fromLatin1(n));
@@ -50,9 +50,13 @@ QStringList encendido(Form1 &f)
         if (w->isHidden() == w->isEnabled())  // shown means enabled, hidden means disabled
             r << QStringLiteral("%1 a medias").arg(QString::fromLatin1(n));
     }
-    for (const char *n : Relojes)
-        if (f.findChild<QTimer *>(QString::fromLatin1(n))->isActive())
-            r << QString::fromLatin1(n);
+    const Aventura &a = p.juego->aventura();
+    for (const Reloj reloj : {Reloj::Timer1, Reloj::Timer2})
+        if (a.activo(reloj))
+            r << QString::fromLatin1(Relojes[int(reloj)]);
+    // The window's clock runs while one of the rule book's does, and only then.
+    if (p.juego->reloj().isActive() != a.enMarcha())
+        r << QStringLiteral("reloj a medias");
     r.sort();
     return r;
 }
@@ -75,9 +79,9 @@ void encender(Partida &p, const QStringList &cosas)
                 hecho = true;
             }
         if (!hecho)
-            bandera(p.form(), c) = 1;
+            bandera(p, c) = 1;
     }
-    p.form().dibujarFiguras();
+    p.dibujarFiguras();
 }
 
 QStringList palabras(const char *texto)
@@ -342,10 +346,10 @@ private slots:
 
         p.escribir(orden);
 
-        QCOMPARE(int(f.estado().pantalla), salaDespues);
+        QCOMPARE(int(p.estado().pantalla), salaDespues);
         QCOMPARE(p.respuesta(), respuesta);
         QCOMPARE(f.Text1->text(), QString());
-        QCOMPARE(encendido(f), despues);
+        QCOMPARE(encendido(p), despues);
         // No goodbye box and no missing picture.
         QVERIFY(p.plataforma.mensajes.empty());
         QVERIFY(p.plataforma.finales.empty());
@@ -358,7 +362,7 @@ private slots:
             QVERIFY2(visibles[0]->inherits(qPrintable(ventana)), visibles[0]->metaObject()->className());
 
         if (salaDespues != sala) {
-            const ImagenCargada fondo = cargarImagen(f.ruta, QString::fromLatin1(Fondos[salaDespues]), f.devicePixelRatioF());
+            const ImagenCargada fondo = cargarImagen(p.juego->dibujos().ruta, QString::fromLatin1(Fondos[salaDespues]), f.devicePixelRatioF());
             QVERIFY(!fondo.pixmap.isNull());
             QCOMPARE(f.Image1->pixmap().toImage(), fondo.pixmap.toImage());
         }
@@ -379,23 +383,27 @@ private slots:
         QFETCH(QString, orden);
         Partida p;
         Form1 &f = p.jugar(sala);
-        f.estado().Diente = f.estado().brebaje = 1;
-        f.VerObjetos();
+        p.estado().Diente = p.estado().brebaje = 1;
+        p.verObjetos();
         const bool zombi = sala == 2;
-        QTimer *reloj = zombi ? f.Timer1 : f.Timer2;
+        const Aventura &a = p.juego->aventura();
+        const Reloj reloj = zombi ? Reloj::Timer1 : Reloj::Timer2;
+        const Imagen enemigo = zombi ? Imagen::Zombi1 : Imagen::Zombi2;
         FiguraDibujada *sprite = zombi ? f.Zombi1 : f.Zombi2;
-        QVERIFY(reloj->isActive() && sprite->isVisible());
+        QVERIFY(a.activo(reloj) && p.juego->reloj().isActive() && sprite->isVisible());
 
         p.escribir(orden);
         QVERIFY(!sprite->isVisible());
-        QVERIFY(reloj->isActive());
-        const int left = zombi ? f.leftZombi1() : f.leftZombi2();
-        const qint16 pasos = f.estado().pasos;
+        QVERIFY(a.activo(reloj) && p.juego->reloj().isActive());
+        const int left = a.left(enemigo);
+        const QPoint donde = sprite->pos();
+        const qint16 pasos = p.estado().pasos;
 
-        zombi ? f.Timer1_Timer() : f.Timer2_Timer();
-        QVERIFY(!reloj->isActive());
-        QCOMPARE(zombi ? f.leftZombi1() : f.leftZombi2(), left);
-        QCOMPARE(f.estado().pasos, pasos);
+        p.tics();
+        QVERIFY(!a.activo(reloj) && !p.juego->reloj().isActive());
+        QCOMPARE(a.left(enemigo), left);
+        QCOMPARE(sprite->pos(), donde);
+        QCOMPARE(p.estado().pasos, pasos);
     }
 
     // After the creature has been hit in its own window, the toilet only gets a reply.
@@ -407,17 +415,17 @@ private slots:
         QCOMPARE(p.juego->ventanasVisibles(), QList<QWidget *>{&p.juego->bicharraco()});
         QTest::mouseClick(p.juego->bicharraco().findChild<QPushButton *>(QStringLiteral("Pegarle")), Qt::LeftButton);
         QCOMPARE(p.juego->ventanasVisibles(), QList<QWidget *>{&f});
-        QCOMPARE(encendido(f), palabras("Diente NoSalir"));
+        QCOMPARE(encendido(p), palabras("Diente NoSalir"));
 
         f.List1->addItem(QStringLiteral("respuesta anterior"));
         p.escribir(QStringLiteral("usar vater"));
         QCOMPARE(p.juego->ventanasVisibles(), QList<QWidget *>{&f});
-        QCOMPARE(int(f.estado().pantalla), 8);
+        QCOMPARE(int(p.estado().pantalla), 8);
         QStringList vater;
         for (const char *l : Vater)
             vater << QString::fromUtf8(l);
         QCOMPARE(p.respuesta(), vater);
-        QCOMPARE(encendido(f), palabras("Diente NoSalir"));
+        QCOMPARE(encendido(p), palabras("Diente NoSalir"));
         QVERIFY(p.plataforma.mensajes.empty());
     }
 };

@@ -152,7 +152,7 @@ private slots:
         QFETCH(QString, nombre);
         Partida p;
         Form1 &f = p.jugar(sala);
-        f.estado().llave = 1;
+        p.estado().llave = 1;
         f.Label1->setText(QStringLiteral("Vater"));  // whatever was named before
         moverRatonTwips(f.Image1, x, y);
         QCOMPARE(f.Label1->text(), nombre);

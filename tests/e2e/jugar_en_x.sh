@@ -100,14 +100,14 @@ jugar() {
 jugar "pasillo:sala2:casa2" "puerta izquierda:sala3:cocina" "coger pistola::cocina" \
       "puerta::casa2" "tirar pistola zombi::casa2" "pasillo:sala6:casa3" \
       "puerta izquierda:sala7:habitacion" "coger diario::habitacion" "puerta::casa3" \
-      "puerta derecha:sala8:Aseo" "mirar botiquin::Aseo"
+      "puerta derecha:sala8:aseo" "mirar botiquin::aseo"
 sin_avisos
 orden "usar vater"
 bicho=$(otra_ventana 'Nublerio en "La Zurrumbla"' "$juego")
 foto bicharraco
 clic "$bicho" 140 464                     # "Intentar pegarle"
 juego=$(otra_ventana 'Nublerio en "La Zurrumbla"' "$bicho")
-jugar "puerta::casa3" "pasillo::casa2" "puerta derecha:sala4:Arriba1" "pasillo:sala5:arriba2" \
+jugar "puerta::casa3" "pasillo::casa2" "puerta derecha:sala4:arriba1" "pasillo:sala5:arriba2" \
       "brebaje fantasma::arriba2"
 orden "abrir caja fuerte"
 caja=$(ventana "Combinación de la caja fuerte")
