@@ -39,7 +39,7 @@ void Aventura::Salir(Actualizacion &u, bool conPunto)
     u.fin = 0;
 }
 
-void Actualizacion::anadir(const Actualizacion &d)
+void Actualizacion::sumar(const Actualizacion &d)
 {
     if (d.limpiar) {
         limpiar = true;

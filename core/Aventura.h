@@ -108,7 +108,7 @@ struct Actualizacion {
                !pagina && mensajes.empty() && !fin && anuncio.empty() && !vista;
     }
     // What `despues` changed, on top of this: one update for two events in a row.
-    void anadir(const Actualizacion &despues);
+    void sumar(const Actualizacion &despues);
 };
 
 // An icon or enemy as it is drawn now.
@@ -208,6 +208,7 @@ private:
     // Makes icons, sprites and enemy clocks agree with the room and the flags.
     void VerObjetos(Actualizacion &u);
     Actualizacion anunciada(Actualizacion u) const;
+    Actualizacion pulsarBoton(IdVentana v, IdBoton control);
     void Limpiar(Actualizacion &u);
     void EscribirLinea(Actualizacion &u, std::string linea);
     bool probar(Actualizacion &u, const TablaOrdenes &tabla, std::string_view normalizada);
@@ -220,8 +221,8 @@ private:
     void ponerReloj(Actualizacion &u, Reloj r, bool activo);
     void MostrarPagina();
     void objetos(Actualizacion &u);
-    void guardar(Actualizacion &u);
-    void cargar(Actualizacion &u);
+    void guardarPartida(Actualizacion &u);
+    void cargarPartida(Actualizacion &u);
 
     Entorno &entorno_;
     EstadoJuego estado_;

@@ -92,7 +92,7 @@ Actualizacion Aventura::avanzar(double ms)
     for (long i = 0; i < long(tics); ++i)
         for (const Reloj r : {Reloj::Timer1, Reloj::Timer2})
             if (activo(r))
-                u.anadir(tic(r));
+                u.sumar(tic(r));
     return u;
 }
 

@@ -20,13 +20,13 @@ std::string mensajeGuardado(const ResultadoGuardado &r)
     return texto;
 }
 
-void Aventura::guardar(Actualizacion &u)
+void Aventura::guardarPartida(Actualizacion &u)
 {
     const ResultadoGuardado r = entorno_.escribirGuardada(escribirPartida(valoresDe(estado_)));
     u.mensajes.push_back({mensajeGuardado(r), rotulo::Aviso, false});
 }
 
-void Aventura::cargar(Actualizacion &u)
+void Aventura::cargarPartida(Actualizacion &u)
 {
     // Everything is read and checked before anything changes, so a failed load leaves the
     // game, its windows and its clocks exactly as they were.

@@ -73,8 +73,10 @@ bool Aventura::botonVisible(IdVentana v, std::string_view control) const
 Actualizacion Aventura::pulsar(IdVentana v, std::string_view control)
 {
     const std::optional<IdBoton> b = botonPorNombre(control);
-    return b ? pulsar(v, *b) : Actualizacion{};
+    return b ? pulsarBoton(v, *b) : Actualizacion{};
 }
+
+Actualizacion Aventura::pulsar(IdVentana v, IdBoton c) { return pulsarBoton(v, c); }
 
 std::vector<Control> Aventura::botones(IdVentana v) const
 {
@@ -85,7 +87,7 @@ std::vector<Control> Aventura::botones(IdVentana v) const
     return r;
 }
 
-Actualizacion Aventura::pulsar(IdVentana v, IdBoton c)
+Actualizacion Aventura::pulsarBoton(IdVentana v, IdBoton c)
 {
     using enum IdBoton;
     Actualizacion u;
@@ -115,9 +117,9 @@ Actualizacion Aventura::pulsar(IdVentana v, IdBoton c)
         } else if (c == Autor) {
             pasarA(u, IdVentana::Acercade);
         } else if (c == CargarPartida) {
-            cargar(u);
+            cargarPartida(u);
         } else {
-            guardar(u);
+            guardarPartida(u);
         }
         break;
     case IdVentana::LibroAbierto:
