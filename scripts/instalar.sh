@@ -11,6 +11,9 @@ if [ -z "${1:-}" ]; then
   paquetes+=(qt6-base-private-dev libbenchmark-dev libgtest-dev clang libclang-rt-14-dev
              xvfb xdotool orca openbox dbus-x11 at-spi2-core tmux emscripten chromium nodejs npm
              python3 speech-dispatcher-espeak-ng)
+  # The page in the other two engines Debian ships (Firefox, and WebKit through its
+  # WebDriver), and its icons drawn from the SVG without Qt.
+  paquetes+=(firefox-esr webkit2gtk-driver librsvg2-bin)
   # The Debian package and its checks.
   paquetes+=(dpkg-dev file lintian desktop-file-utils appstream man-db)
 fi

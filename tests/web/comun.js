@@ -6,6 +6,7 @@ const http = require('http');
 const path = require('path');
 const assert = require('assert');
 
+const nav = require('./navegadores');
 const CHROMIUM = process.env.CHROMIUM || '/usr/bin/chromium';
 // Skipped (77) is only for what the test command does not promise; what it installs and
 // is missing is a failure of its own kind (4), which is not tried again.
@@ -22,31 +23,39 @@ function faltar(motivo) {
   process.exit(FALTA);
 }
 
-function requisitos(sitio) {
-  if (!fs.existsSync(CHROMIUM)) faltar(CHROMIUM + ' (paquete chromium)');
-  if (!fs.existsSync(path.join(__dirname, 'node_modules', 'playwright-core'))) faltar('node_modules en tests/web (npm ci)');
+function requisitos(sitio, motor = 'chromium') {
+  const falta = nav.faltaPara(motor);
+  if (falta) faltar(falta);
   if (!sitio || !fs.existsSync(path.join(sitio, 'nublerio.wasm'))) faltar('la página compilada en ' + sitio);
 }
 
 const TIPOS = { '.html': 'text/html; charset=utf-8', '.css': 'text/css', '.js': 'text/javascript',
-  '.wasm': 'application/wasm', '.svg': 'image/svg+xml', '.png': 'image/png' };
+  '.wasm': 'application/wasm', '.svg': 'image/svg+xml', '.png': 'image/png', '.webmanifest': 'application/manifest+json' };
 
-// A static server on 127.0.0.1, as any host would serve the folder. Only files inside it.
+// A static server on 127.0.0.1, as any host would serve the folder: only files inside it,
+// with a validator, so a copy already held is confirmed (304) instead of sent again. Every
+// request is written down (path, status, bytes sent) for the tests that count them.
 function servir(sitio) {
   const raiz = path.resolve(sitio);
+  const peticiones = [];
   const servidor = http.createServer((pet, res) => {
     const ruta = decodeURIComponent(new URL(pet.url, 'http://x').pathname);
+    const anotar = (estado, bytes = 0) => peticiones.push({ ruta, estado, bytes });
     let fichero = path.resolve(raiz, '.' + ruta);
-    if (fichero !== raiz && !fichero.startsWith(raiz + path.sep)) { res.writeHead(403); return res.end(); }
+    if (fichero !== raiz && !fichero.startsWith(raiz + path.sep)) { anotar(403); res.writeHead(403); return res.end(); }
     if (fs.existsSync(fichero) && fs.statSync(fichero).isDirectory()) fichero = path.join(fichero, 'index.html');
     fs.readFile(fichero, (err, datos) => {
-      if (err) { res.writeHead(404); return res.end(); }
-      res.writeHead(200, { 'Content-Type': TIPOS[path.extname(fichero)] || 'application/octet-stream' });
+      if (err) { anotar(404); res.writeHead(404); return res.end(); }
+      const etiqueta = '"' + require('crypto').createHash('sha1').update(datos).digest('hex').slice(0, 16) + '"';
+      const cabeceras = { 'Content-Type': TIPOS[path.extname(fichero)] || 'application/octet-stream', ETag: etiqueta };
+      if (pet.headers['if-none-match'] === etiqueta) { anotar(304); res.writeHead(304, cabeceras); return res.end(); }
+      anotar(200, datos.length);
+      res.writeHead(200, cabeceras);
       res.end(datos);
     });
   });
   return new Promise((ok) => servidor.listen(0, '127.0.0.1', () =>
-    ok({ url: `http://127.0.0.1:${servidor.address().port}/`, cerrar: () => servidor.close() })));
+    ok({ url: `http://127.0.0.1:${servidor.address().port}/`, peticiones, cerrar: () => servidor.close() })));
 }
 
 async function navegador(opciones = {}) {
@@ -62,6 +71,13 @@ async function abrir(nav, url, contexto = {}) {
   page.on('pageerror', (e) => errores.push(String(e)));
   page.errores = errores;
   await page.goto(url);
+  await esperarListo(page);
+  return page;
+}
+
+// A page of its own storage in any engine (navegadores.js), with the menu shown.
+async function abrirEn(navegador, url, opciones = {}) {
+  const page = await navegador.abrir(url, opciones);
   await esperarListo(page);
   return page;
 }
@@ -137,5 +153,5 @@ async function ejecutar(nombre, cuerpo) {
   }
 }
 
-module.exports = { requisitos, saltar, faltar, servir, navegador, abrir, esperarListo, estado, ventana, respuestas,
+module.exports = { requisitos, abrirEn, lanzar: nav.lanzar, motorPedido: nav.motorPedido, MOTORES: nav.MOTORES, saltar, faltar, servir, navegador, abrir, esperarListo, estado, ventana, respuestas,
   anuncio, foco, focoEn, ventanaEnPantalla, orden, pulsar, cerrarAvisos, ejecutar, assert, CHROMIUM };

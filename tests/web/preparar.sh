@@ -12,7 +12,7 @@ bash "$aqui/../../scripts/compilar_web.sh" "$sitio"
 marca=$aqui/node_modules/.package-lock.json
 if [ ! -f "$marca" ] || [ "$aqui/package-lock.json" -nt "$marca" ]; then
   command -v npm >/dev/null || { echo "FALTA: npm (paquete npm)"; exit 4; }
-  # playwright-core downloads no browser: the tests use Debian's chromium.
+  # Neither playwright-core nor puppeteer-core downloads a browser: the tests use Debian's.
   registro=$(mktemp)
   if ! (cd "$aqui" && npm ci --no-audit --no-fund) >"$registro" 2>&1; then
     tail -n 15 "$registro"

@@ -4,18 +4,18 @@
 // exactly the reply (and the room's things on entering a room), never the typed order.
 // The steps are those the rule book's own walkthrough reader finds in the file
 // (recorrido_nucleo --json), so every floor plays the walkthrough as one parser reads it.
-//   node recorrido.js SITIO RECORRIDO LECTOR
+//   node recorrido.js SITIO RECORRIDO LECTOR [--motor chromium|firefox|webkit]
 'use strict';
 const { execFileSync } = require('child_process');
 const c = require('./comun');
-const [sitio, fichero, lector] = process.argv.slice(2);
-c.requisitos(sitio);
+const { motor, resto: [sitio, fichero, lector] } = c.motorPedido();
+c.requisitos(sitio, motor);
 
-c.ejecutar('recorrido en la página', async () => {
+c.ejecutar(`recorrido en la página (${motor})`, async () => {
   const pasos = JSON.parse(execFileSync(lector, ['--json', fichero], { encoding: 'utf8' }));
   const web = await c.servir(sitio);
-  const nav = await c.navegador();
-  const page = await c.abrir(nav, web.url);
+  const nav = await c.lanzar(motor);
+  const page = await c.abrirEn(nav, web.url);
   const fallos = [];
   let mensajes = [];
   for (const paso of pasos) {
@@ -71,8 +71,9 @@ c.ejecutar('recorrido en la página', async () => {
       if (!bien) fallos.push(`${aqui}\n  ventana ${await c.ventanaEnPantalla(page)}, sala ${(await c.estado(page)).sala}`);
     }
   }
+  await page.cerrar();
   c.assert.deepStrictEqual(page.errores, [], 'errores de JavaScript en la página');
-  await nav.close();
+  await nav.cerrar();
   web.cerrar();
   console.log(`${pasos.length - 1} pasos, ${fallos.length} fallos`);
   c.assert.ok(fallos.length === 0, fallos.join('\n'));

@@ -1,11 +1,12 @@
 // The name under the pointer: fixed points of two rooms, at a desktop width and a phone
 // width (the picture scaled each time), by the mouse and by a finger's tap. The points are
 // in twips of the 651 x 474 picture, as the rule book's rectangles are.
-//   node zonas.js SITIO
+// A finger's tap only where the engine's driver has one (not WebKitWebDriver).
+//   node zonas.js SITIO [--motor chromium|firefox|webkit]
 'use strict';
 const c = require('./comun');
-const [sitio] = process.argv.slice(2);
-c.requisitos(sitio);
+const { motor, resto: [sitio] } = c.motorPedido();
+c.requisitos(sitio, motor);
 
 // room, orders that lead there from the hall, then [x, y, name] in twips
 const SALAS = [
@@ -26,13 +27,13 @@ async function puntoEnPantalla(page, x, y) {
   return { x: r.x + x / 15 / 651 * r.w, y: r.y + y / 15 / 474 * r.h };
 }
 
-c.ejecutar('nombres bajo el puntero', async () => {
+c.ejecutar(`nombres bajo el puntero (${motor})`, async () => {
   const web = await c.servir(sitio);
-  const nav = await c.navegador();
+  const nav = await c.lanzar(motor);
   const fallos = [];
   for (const viewport of ANCHOS) {
-    for (const tactil of [false, true]) {
-      const page = await c.abrir(nav, web.url, { viewport, hasTouch: tactil, isMobile: tactil });
+    for (const tactil of nav.tactil ? [false, true] : [false]) {
+      const page = await c.abrirEn(nav, web.url, { viewport, tactil });
       await c.pulsar(page, 'Menu', 'Command1');
       for (const s of SALAS) {
         for (const o of s.ordenes) await c.orden(page, o);
@@ -48,10 +49,10 @@ c.ejecutar('nombres bajo el puntero', async () => {
             fallos.push(`${viewport.width} px${tactil ? ', dedo' : ''}, sala ${s.sala}, (${x}, ${y}): «${visto}» en vez de «${nombre}»`);
         }
       }
-      await page.context().close();
+      await page.cerrar();
     }
   }
-  await nav.close();
+  await nav.cerrar();
   web.cerrar();
   c.assert.ok(fallos.length === 0, fallos.join('\n'));
 });
