@@ -32,6 +32,8 @@ cp assets/art/*.svg "$sitio/art/"
 # The offline copy: every file of the folder, and a version that changes with them.
 ficheros=$(cd "$sitio" && find . -type f ! -name sw.js | sed 's|^\./||' | LC_ALL=C sort)
 version=$(cd "$sitio" && cat $ficheros | sha256sum | cut -c1-12)
+# The page names the same version, to put the rule book it downloads into that copy itself.
+sed -i "s|@VERSION@|$version|" "$sitio/index.html"
 lista=$(printf '"./",'; for f in $ficheros; do printf '"%s",' "$f"; done)
 sed -e "s|@VERSION@|$version|" -e "s|@FICHEROS@|${lista%,}|" web/sw.js > "$sitio/sw.js"
 echo "Página lista en $sitio"

@@ -35,12 +35,20 @@ function boton(texto, alPulsar, nombre) {
 const RETIRADA_MS = 300;
 let retirada = null;
 
+// A box given the focus gets the caret too: a dialog closed by a click gives the focus back
+// to the box itself, and Chromium then leaves the caret in the dialog, where typed keys
+// are lost until the box is clicked.
+function enfocar(el) {
+  el.focus();
+  if (el.setSelectionRange) el.setSelectionRange(el.value.length, el.value.length);
+}
+
 function mostrarVista(nombre, foco) {
   vista = nombre;
   document.body.dataset.vista = nombre;
   $(nombre).hidden = false;
   $(nombre).classList.remove('saliendo');
-  if (foco) foco.focus();
+  if (foco) enfocar(foco);
   clearTimeout(retirada);
   const otras = ['Menu', 'Form1', 'Adios'].filter((v) => v !== nombre && !$(v).hidden);
   for (const v of otras) $(v).classList.add('saliendo');
@@ -140,7 +148,8 @@ function pintarVentana(nombre, soloPagina) {
   if (nombre === 'LibroAbierto') {
     const hoja = soloPagina ? cuerpo.querySelector('.hoja') : document.createElement('div');
     hoja.replaceChildren(parrafo(f.textos[0], 'cabecera'), ...f.textos.slice(1).map((t) => parrafo(t)));
-    if (!soloPagina) {
+    if (soloPagina) encajarHoja();
+    else {
       hoja.className = 'hoja';
       const libro = document.createElement('div');
       libro.className = 'libro';
@@ -183,6 +192,29 @@ function pintarVentana(nombre, soloPagina) {
     // A page button that went away leaves the keyboard on the first button.
     const mismo = botones.find((b) => b.dataset.control === teniaFoco);
     (mismo || botones[0]).focus();
+  }
+}
+
+// The diary's lines are the window's rows and never wrap. An engine or a phone's font that
+// draws them wider than the column (WebKit rounds the letters' size to whole pixels; an
+// iPhone has Helvetica, not Liberation Sans) gets them a little smaller, with room to spare.
+const HOLGURA_HOJA = 1.04;
+function encajarHoja() {
+  const hoja = $('ventanaCuerpo').querySelector('.hoja');
+  if (!hoja || !$('ventana').open) return;
+  let escala = 1;
+  hoja.style.removeProperty('--escala');
+  for (let vuelta = 0; vuelta < 4; vuelta++) {
+    const columna = hoja.getBoundingClientRect().width;
+    let ancho = 0;
+    for (const p of hoja.children) {
+      const r = document.createRange();
+      r.selectNodeContents(p);
+      ancho = Math.max(ancho, r.getBoundingClientRect().width);
+    }
+    if (!columna || ancho * HOLGURA_HOJA <= columna) return;
+    escala *= columna / (ancho * HOLGURA_HOJA);
+    hoja.style.setProperty('--escala', escala);
   }
 }
 
@@ -233,6 +265,7 @@ function abrirVentana(nombre) {
   abierta = nombre;
   pintarVentana(nombre, false);
   abrirDialogo(d);
+  encajarHoja();
   // The diary's first page is read as the dialog opens; a page turned to later is read
   // whole as it appears, once the dialog is there.
   const hoja = $('ventanaCuerpo').querySelector('.hoja');
@@ -252,7 +285,7 @@ function siguienteMensaje() {
   const m = mensajes.shift();
   if (!m) {
     if (finPendiente) despedirse();
-    else if (focoAntesDelAviso && document.contains(focoAntesDelAviso)) focoAntesDelAviso.focus();
+    else if (focoAntesDelAviso && document.contains(focoAntesDelAviso)) enfocar(focoAntesDelAviso);
     focoAntesDelAviso = null;
     return;
   }
@@ -327,6 +360,9 @@ function enviarOrden() {
   if (texto.trim() && historial.ordenes[historial.ordenes.length - 1] !== texto) historial.ordenes.push(texto);
   historial.posicion = historial.ordenes.length;
   aplicar(juego.orden(texto));
+  // On a phone with its keyboard open only part of the page is in sight: the newest reply
+  // is brought there, under the order box, and the picture may scroll away.
+  if (vista === 'Form1' && !abierta) $('respuestas').lastElementChild?.scrollIntoView({ block: 'nearest' });
 }
 
 function recordar(arriba) {
@@ -403,7 +439,30 @@ function empezar() {
 }
 
 // Started as soon as this script runs: compiling the rule book overlaps the page's layout.
-const cargando = Nublerio();
+// It is built from the very download the page started in its head (window.reglamento),
+// so no engine fetches the file a second time.
+// A copy of it goes straight into the offline copy (the service worker's cache, named by
+// the build's version), so the service worker does not download it again either.
+let copiado = Promise.resolve();
+function instanciar(importaciones, listo) {
+  const pedido = window.reglamento || fetch('nublerio.wasm');
+  pedido.then((r) => {
+    if (!r || !r.ok) return fetch('nublerio.wasm');
+    return r;
+  }).then((r) => {
+    const version = document.documentElement.dataset.version;
+    if (version && window.caches && location.protocol.startsWith('http')) {
+      const copia = r.clone();
+      copiado = caches.open('nublerio-' + version).then((c) => c.put('nublerio.wasm', copia)).catch(() => {});
+    }
+    return r;
+  }).then((r) => WebAssembly.instantiateStreaming(r.clone(), importaciones)
+    // A server that does not say application/wasm: the same bytes, compiled whole.
+    .catch(() => r.arrayBuffer().then((b) => WebAssembly.instantiate(b, importaciones))))
+    .then((x) => listo(x.instance, x.module));
+  return {};
+}
+const cargando = Nublerio({ instantiateWasm: instanciar });
 
 // A button of the written-in menu pressed before the rule book is ready is pressed again
 // once it is.
@@ -444,6 +503,7 @@ async function arrancar() {
   $('avisoAceptar').addEventListener('click', cerrarAviso);
   $('otraVez').addEventListener('click', empezar);
   $('importar').addEventListener('change', importar);
+  addEventListener('resize', encajarHoja);
 
   const primero = !juego;
   empezar();
@@ -453,7 +513,7 @@ async function arrancar() {
   // What the tests read: the rule book itself, never a copy of it.
   window.nublerio = { juego: () => juego };
   if ('serviceWorker' in navigator && location.protocol.startsWith('http'))
-    navigator.serviceWorker.register('sw.js').catch(() => {});
+    copiado.then(() => navigator.serviceWorker.register('sw.js')).catch(() => {});
 }
 
 if (document.readyState === 'loading') window.addEventListener('DOMContentLoaded', arrancar);

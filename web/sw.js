@@ -3,8 +3,12 @@
 const VERSION = 'nublerio-@VERSION@';
 const FICHEROS = [@FICHEROS@];
 
+// What the page already put in this version's copy (the rule book) is kept; the files it
+// has just downloaded are only confirmed (a 304 with no body), not fetched whole again.
 self.addEventListener('install', (e) => {
-  e.waitUntil(caches.open(VERSION).then((c) => c.addAll(FICHEROS)).then(() => self.skipWaiting()));
+  e.waitUntil(caches.open(VERSION).then((c) => Promise.all(FICHEROS.map((f) =>
+    c.match(f).then((r) => r || c.add(new Request(f, { cache: 'no-cache' }))))))
+    .then(() => self.skipWaiting()));
 });
 self.addEventListener('activate', (e) => {
   e.waitUntil(caches.keys()
