@@ -1,6 +1,8 @@
-// The rule book's events and the update they give back; each part of the game lives in a
-// file of its own: the orders (Interprete.cpp), the rooms' icons, enemies and clocks
-// (Escena.cpp), the windows (Pantallas.cpp) and the saved game (Guardado.cpp).
+// The small moves every part of the rule book makes: the reply list, the window handed
+// over to, an icon shown, a clock switched, the goodbye. Each part of the game lives in a
+// file of its own, each using only those below it: this one, the rooms' icons, enemies and
+// clocks (Escena.cpp), the saved game (Guardado.cpp), the windows and what each update says
+// (Pantallas.cpp), the orders (Interprete.cpp), and the snapshot (Instantanea.cpp).
 #include "core/Aventura.h"
 
 #include <algorithm>
@@ -15,22 +17,6 @@ constexpr const char *Adios = "¡Gracias por jugar!, y vuelva pronto";
 Aventura::Aventura(Entorno &entorno) : entorno_(entorno)
 {
     left_ = {paseoZombi.casa, paseoFantasma.casa};
-}
-
-Actualizacion Aventura::iniciar()
-{
-    Actualizacion u;
-    cargadas_[std::size_t(IdVentana::Form1)] = true;
-    pasarA(u, IdVentana::Menu);
-    estado_.pantalla = 1;
-    return anunciada(std::move(u));
-}
-
-Actualizacion Aventura::escape()
-{
-    Actualizacion u;
-    Salir(u, false);
-    return u;
 }
 
 void Aventura::Salir(Actualizacion &u, bool conPunto)
@@ -62,34 +48,75 @@ void Actualizacion::sumar(const Actualizacion &d)
         vista = d.vista;
 }
 
-Actualizacion Aventura::anunciada(Actualizacion u) const
+void Aventura::EscribirLinea(Actualizacion &u, std::string linea)
 {
-    const auto unir = [](std::string &r, std::string_view parte) {
-        while (!parte.empty() && std::isspace(static_cast<unsigned char>(parte.front())))
-            parte.remove_prefix(1);
-        while (!parte.empty() && std::isspace(static_cast<unsigned char>(parte.back())))
-            parte.remove_suffix(1);
-        if (!parte.empty())
-            r.append(r.empty() ? "" : " ").append(parte);
+    lista_.push_back(linea);
+    u.lineas.push_back(std::move(linea));
+}
+
+void Aventura::Limpiar(Actualizacion &u)
+{
+    u.limpiar = true;
+    u.lineas.clear();
+    lista_.clear();
+}
+
+void Aventura::objetos(Actualizacion &u)
+{
+    Limpiar(u);
+    EscribirLinea(u, "Objetos: ");
+    EscribirLinea(u, "- Revista Porno");
+    const std::pair<Bandera, const char *> objetos[] = {
+        {flag::Pistola, "- Pistola"}, {flag::Diario, "- Diario"}, {flag::Diente, "- Diente"},
+        {flag::brebaje, "- Brebaje"}, {flag::llave, "- Llave"},
     };
-    std::string r;
-    if (u.ventana && *u.ventana != IdVentana::Form1) {
-        const Vista v = vista();
-        unir(r, v.titulo);
-        unir(r, v.descripcion);
-        for (const std::string &t : v.textos)
-            unir(r, t);
-    } else if (ventana_ == IdVentana::Form1) {
-        for (const std::string &l : u.lineas)
-            unir(r, l);
-        if (u.anunciarSala)
-            unir(r, cosasDeLaSala());
-    } else if (u.pagina && ventana_ == IdVentana::LibroAbierto) {
-        r = rotuloPagina(pagina_);
+    for (const auto &[bandera, linea] : objetos)
+        if (activa(estado_, bandera))
+            EscribirLinea(u, linea);
+}
+
+void Aventura::pasarA(Actualizacion &u, IdVentana otra)
+{
+    ventana_ = otra;
+    u.ventana = otra;
+    cargarVentana(otra);
+}
+
+void Aventura::cargarVentana(IdVentana v)
+{
+    if (cargadas_[std::size_t(v)])
+        return;
+    cargadas_[std::size_t(v)] = true;
+    if (v == IdVentana::LibroAbierto) {
+        // A fresh load puts the book back as it was made: on page 1, only "next" shown.
+        siguiente_ = true;
+        anterior_ = false;
+        pagina_ = 1;
+        MostrarPagina();
     }
-    u.anuncio = std::move(r);
-    // A room entered or its things changed show in the house's description too.
-    if (u.ventana || u.pagina || (ventana_ == IdVentana::Form1 && (u.anunciarSala || u.figuras)))
-        u.vista = vista();
-    return u;
+}
+
+void Aventura::MostrarPagina()
+{
+    if (pagina_ < 1 || pagina_ > PaginasDiario)
+        return;
+    switch (paginaDiario(pagina_).cambio) {
+    case CambioBoton::Ninguno: break;
+    case CambioBoton::OcultarAnterior: anterior_ = false; break;
+    case CambioBoton::MostrarAnterior: anterior_ = true; break;
+    case CambioBoton::MostrarSiguiente: siguiente_ = true; break;
+    case CambioBoton::OcultarSiguiente: siguiente_ = false; break;
+    }
+}
+
+void Aventura::mostrarImagen(Actualizacion &u, Imagen i, bool visible)
+{
+    visibles_[std::size_t(i)] = visible;
+    u.figuras = true;
+}
+
+void Aventura::ponerReloj(Actualizacion &u, Reloj r, bool activo)
+{
+    activos_[std::size_t(r)] = activo;
+    u.figuras = true;
 }

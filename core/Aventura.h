@@ -188,7 +188,7 @@ public:
     std::string fondoActual() const;
 
     // The window on screen now, as its update's vista says it.
-    Vista vista() const { return vistaDe(ventana_); }
+    Vista vista() const;
     // Any window as it would show now, for a front end that draws one before it opens.
     Vista vistaDe(IdVentana v) const;
 

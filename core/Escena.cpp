@@ -6,7 +6,7 @@
 
 namespace {
 
-const Paseo &paseoDe(Imagen enemigo) { return *figura(enemigo).paseo; }
+const Paseo &paseoDe(Imagen enemigo) { return *figuraDe(enemigo).paseo; }
 
 // The enemy whose clock this is.
 const Figura &enemigoDe(Reloj reloj)
@@ -14,27 +14,13 @@ const Figura &enemigoDe(Reloj reloj)
     for (const Figura &f : todasLasFiguras())
         if (f.reloj == reloj)
             return f;
-    return figura(Imagen::Zombi1);
+    return figuraDe(Imagen::Zombi1);
 }
 
-std::size_t indice(Imagen i) { return std::size_t(i); }
-std::size_t indice(Reloj r) { return std::size_t(r); }
 // The two enemies are the first two pictures, each with its clock.
 std::size_t enemigo(Imagen i) { return i == Imagen::Zombi2 ? 1 : 0; }
 
 }  // namespace
-
-void Aventura::mostrarImagen(Actualizacion &u, Imagen i, bool visible)
-{
-    visibles_[indice(i)] = visible;
-    u.figuras = true;
-}
-
-void Aventura::ponerReloj(Actualizacion &u, Reloj r, bool activo)
-{
-    activos_[indice(r)] = activo;
-    u.figuras = true;
-}
 
 void Aventura::VerObjetos(Actualizacion &u)
 {

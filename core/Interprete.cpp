@@ -90,19 +90,6 @@ void Aventura::ejecutar(Actualizacion &u, const Efecto &e)
     }
 }
 
-void Aventura::Limpiar(Actualizacion &u)
-{
-    u.limpiar = true;
-    u.lineas.clear();
-    lista_.clear();
-}
-
-void Aventura::EscribirLinea(Actualizacion &u, std::string linea)
-{
-    lista_.push_back(linea);
-    u.lineas.push_back(std::move(linea));
-}
-
 void Aventura::respuestaAzar(Actualizacion &u, Azar cual)
 {
     Limpiar(u);
@@ -112,16 +99,9 @@ void Aventura::respuestaAzar(Actualizacion &u, Azar cual)
     EscribirLinea(u, lineas[n]);
 }
 
-void Aventura::objetos(Actualizacion &u)
+Actualizacion Aventura::escape()
 {
-    Limpiar(u);
-    EscribirLinea(u, "Objetos: ");
-    EscribirLinea(u, "- Revista Porno");
-    const std::pair<Bandera, const char *> objetos[] = {
-        {flag::Pistola, "- Pistola"}, {flag::Diario, "- Diario"}, {flag::Diente, "- Diente"},
-        {flag::brebaje, "- Brebaje"}, {flag::llave, "- Llave"},
-    };
-    for (const auto &[bandera, linea] : objetos)
-        if (activa(estado_, bandera))
-            EscribirLinea(u, linea);
+    Actualizacion u;
+    Salir(u, false);
+    return u;
 }

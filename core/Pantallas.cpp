@@ -1,41 +1,8 @@
-// The windows: which one is on screen, what each shows, what their buttons do.
+// The windows: which one is on screen, what each shows, what their buttons do; the start of
+// the program; and what each update says: the view and the words to announce.
 #include "core/Aventura.h"
 
 #include <algorithm>
-
-void Aventura::pasarA(Actualizacion &u, IdVentana otra)
-{
-    ventana_ = otra;
-    u.ventana = otra;
-    cargarVentana(otra);
-}
-
-void Aventura::cargarVentana(IdVentana v)
-{
-    if (cargada(v))
-        return;
-    cargadas_[std::size_t(v)] = true;
-    if (v == IdVentana::LibroAbierto) {
-        // A fresh load puts the book back as it was made: on page 1, only "next" shown.
-        siguiente_ = true;
-        anterior_ = false;
-        pagina_ = 1;
-        MostrarPagina();
-    }
-}
-
-void Aventura::MostrarPagina()
-{
-    if (pagina_ < 1 || pagina_ > PaginasDiario)
-        return;
-    switch (paginaDiario(pagina_).cambio) {
-    case CambioBoton::Ninguno: break;
-    case CambioBoton::OcultarAnterior: anterior_ = false; break;
-    case CambioBoton::MostrarAnterior: anterior_ = true; break;
-    case CambioBoton::MostrarSiguiente: siguiente_ = true; break;
-    case CambioBoton::OcultarSiguiente: siguiente_ = false; break;
-    }
-}
 
 std::vector<std::string> Aventura::textosVentana(IdVentana v) const
 {
@@ -187,6 +154,8 @@ Actualizacion Aventura::cerrar(IdVentana v)
     return anunciada(std::move(u));
 }
 
+Vista Aventura::vista() const { return vistaDe(ventana_); }
+
 Vista Aventura::vistaDe(IdVentana id) const
 {
     const FichaVentana &f = fichaVentana(id);
@@ -214,4 +183,45 @@ Vista Aventura::vistaDe(IdVentana id) const
         v.botones.push_back(std::move(b));
     }
     return v;
+}
+
+Actualizacion Aventura::iniciar()
+{
+    Actualizacion u;
+    cargadas_[std::size_t(IdVentana::Form1)] = true;
+    pasarA(u, IdVentana::Menu);
+    estado_.pantalla = 1;
+    return anunciada(std::move(u));
+}
+
+Actualizacion Aventura::anunciada(Actualizacion u) const
+{
+    const auto unir = [](std::string &r, std::string_view parte) {
+        while (!parte.empty() && std::isspace(static_cast<unsigned char>(parte.front())))
+            parte.remove_prefix(1);
+        while (!parte.empty() && std::isspace(static_cast<unsigned char>(parte.back())))
+            parte.remove_suffix(1);
+        if (!parte.empty())
+            r.append(r.empty() ? "" : " ").append(parte);
+    };
+    std::string r;
+    if (u.ventana && *u.ventana != IdVentana::Form1) {
+        const Vista v = vista();
+        unir(r, v.titulo);
+        unir(r, v.descripcion);
+        for (const std::string &t : v.textos)
+            unir(r, t);
+    } else if (ventana_ == IdVentana::Form1) {
+        for (const std::string &l : u.lineas)
+            unir(r, l);
+        if (u.anunciarSala)
+            unir(r, cosasDeLaSala());
+    } else if (u.pagina && ventana_ == IdVentana::LibroAbierto) {
+        r = rotuloPagina(pagina_);
+    }
+    u.anuncio = std::move(r);
+    // A room entered or its things changed show in the house's description too.
+    if (u.ventana || u.pagina || (ventana_ == IdVentana::Form1 && (u.anunciarSala || u.figuras)))
+        u.vista = vista();
+    return u;
 }

@@ -33,7 +33,7 @@ const std::vector<Figura> &todasLasFiguras()
     return figuras;
 }
 
-const Figura &figura(Imagen i) { return todasLasFiguras()[std::size_t(i)]; }
+const Figura &figuraDe(Imagen i) { return todasLasFiguras()[std::size_t(i)]; }
 
 const TablaOrdenes &ordenesSala(int pantalla)
 {

@@ -46,7 +46,7 @@ inline constexpr int NumeroDeSalas = 8;
 const Sala *salaNumero(int numero);
 // Every icon and enemy of the house, in the order of Imagen.
 const std::vector<Figura> &todasLasFiguras();
-const Figura &figura(Imagen i);
+const Figura &figuraDe(Imagen i);
 
 // One record a room, each in its own file.
 const Sala &sala1();

@@ -202,7 +202,7 @@ Form1::Form1() : Ventana(IdVentana::Form1, 9630, 7800)
     // Drawn by the room picture, each where its record puts it until the rule book moves it;
     // their names under the mouse come from the rule book.
     for (const auto &[imagen, miembro] : Figuras_) {
-        const Figura &f = ::figura(imagen);
+        const Figura &f = figuraDe(imagen);
         this->*miembro = new FiguraDibujada(Image1, f, enVentana(Image1, f.x, f.y));
     }
 

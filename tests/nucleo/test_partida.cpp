@@ -152,7 +152,7 @@ TEST(Salas, cada_numero_su_sala_y_su_dibujo)
         EXPECT_EQ(salaNumero(n), nullptr) << n;
     // Each icon and enemy lives in one room, found by its picture.
     for (const Imagen i : {Imagen::Zombi1, Imagen::Zombi2, Imagen::Pistolita, Imagen::Libro}) {
-        EXPECT_EQ(figura(i).imagen, i);
+        EXPECT_EQ(figuraDe(i).imagen, i);
         int casas = 0;
         for (int n = 1; n <= 8; ++n)
             for (const Figura &f : salaNumero(n)->figuras)
