@@ -29,6 +29,24 @@ fi
 cp web/estilo.css web/juego.js "$sitio/"
 cp assets/art/*.svg "$sitio/art/"
 
+# Installed on a phone: the manifest, in the page's own background colour, and the icons
+# drawn from the game's SVG icon (any shape at 192 and 512 px; a maskable one with the icon
+# inside the circle every launcher keeps; the iPhone's, which has no transparency).
+command -v rsvg-convert >/dev/null || { echo "falta rsvg-convert (paquete librsvg2-bin)" >&2; exit 77; }
+color=$(sed -n 's/^ *--fondo: *\(#[0-9a-fA-F]*\);.*/\1/p' web/estilo.css)
+[ -n "$color" ] || { echo "compilar_web.sh: estilo.css no dice --fondo" >&2; exit 1; }
+"$previo" --manifiesto "$color" > "$sitio/manifiesto.webmanifest"
+sed -i "s|@COLOR@|$color|" "$sitio/index.html"
+mkdir -p "$sitio/iconos"
+icono=assets/art/icono.svg
+if [ ! -f "$sitio/iconos/icono-mascara.png" ] || [ -n "$(find "$icono" scripts/compilar_web.sh -newer "$sitio/iconos/icono-mascara.png" -print -quit)" ]; then
+  rsvg-convert -w 192 -h 192 "$icono" -o "$sitio/iconos/icono-192.png"
+  rsvg-convert -w 512 -h 512 "$icono" -o "$sitio/iconos/icono-512.png"
+  rsvg-convert -w 180 -h 180 -b "$color" "$icono" -o "$sitio/iconos/apple-touch-icon.png"
+  rsvg-convert -w 360 -h 360 --page-width 512 --page-height 512 --left 76 --top 76 -b "$color" \
+    "$icono" -o "$sitio/iconos/icono-mascara.png"
+fi
+
 # The offline copy: every file of the folder, and a version that changes with them.
 ficheros=$(cd "$sitio" && find . -type f ! -name sw.js | sed 's|^\./||' | LC_ALL=C sort)
 version=$(cd "$sitio" && cat $ficheros | sha256sum | cut -c1-12)

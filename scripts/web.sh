@@ -34,6 +34,8 @@ fi
 faltan=()
 command -v em++ >/dev/null || faltan+=(emscripten)
 command -v python3 >/dev/null || faltan+=(python3)
+# The icons of the page installed as an app are drawn from the SVG icon.
+command -v rsvg-convert >/dev/null || faltan+=(librsvg2-bin)
 # The menu is written into the page by a small program built for this machine.
 command -v "${CXX:-g++}" >/dev/null || faltan+=(g++)
 if [ ${#faltan[@]} -gt 0 ]; then

@@ -2,6 +2,9 @@
 // player sees is on screen as soon as the page is read, before the rule book has loaded.
 // The page then draws the menu again from the rule book itself, with its handlers.
 //   prerender < index.html > sitio/index.html
+// With --manifiesto COLOR it writes instead the web app manifest, named from the rule book,
+// in the page's own colour (what a phone shows while the game opens, and around it).
+//   prerender --manifiesto '#1b1714' > sitio/manifiesto.webmanifest
 #include "core/Aventura.h"
 #include "core/Rotulos.h"
 
@@ -49,10 +52,52 @@ public:
     ResultadoGuardado escribirGuardada(std::string_view) override { return {}; }
 };
 
+std::string json(const std::string &texto)
+{
+    std::string r = "\"";
+    for (const char c : texto) {
+        if (c == '"' || c == '\\')
+            r += '\\';
+        r += c;
+    }
+    return r + "\"";
+}
+
+// The game's name as the window's title says it, and its first word where a phone has
+// room for a short one under the icon.
+int manifiesto(const std::string &color)
+{
+    const std::string nombre = fichaVentana(IdVentana::Form1).titulo;
+    const std::string corto = nombre.substr(0, nombre.find(' '));
+    const auto icono = [](const char *fichero, int lado, const char *uso) {
+        const std::string l = std::to_string(lado);
+        return "    {\"src\": \"iconos/" + std::string(fichero) + "\", \"sizes\": \"" + l + "x" + l +
+               "\", \"type\": \"image/png\", \"purpose\": \"" + uso + "\"}";
+    };
+    std::cout << "{\n"
+              << "  \"name\": " << json(nombre) << ",\n"
+              << "  \"short_name\": " << json(corto) << ",\n"
+              << "  \"lang\": \"es\",\n"
+              << "  \"dir\": \"ltr\",\n"
+              << "  \"start_url\": \"./\",\n"
+              << "  \"scope\": \"./\",\n"
+              << "  \"display\": \"standalone\",\n"
+              << "  \"theme_color\": " << json(color) << ",\n"
+              << "  \"background_color\": " << json(color) << ",\n"
+              << "  \"icons\": [\n"
+              << icono("icono-192.png", 192, "any") << ",\n"
+              << icono("icono-512.png", 512, "any") << ",\n"
+              << icono("icono-mascara.png", 512, "maskable") << "\n"
+              << "  ]\n}\n";
+    return std::cout ? 0 : 1;
+}
+
 }  // namespace
 
-int main()
+int main(int argc, char **argv)
 {
+    if (argc == 3 && std::string(argv[1]) == "--manifiesto")
+        return manifiesto(argv[2]);
     std::string pagina(std::istreambuf_iterator<char>(std::cin), {});
     // The menu exactly as the rule book shows it when the program starts.
     SinMundo mundo;

@@ -8,6 +8,7 @@ aqui=$(cd "$(dirname "$0")" && pwd)
 sitio=$1
 command -v em++ >/dev/null || { echo "FALTA: em++ (paquete emscripten)"; exit 4; }
 command -v node >/dev/null || { echo "FALTA: node (paquete nodejs)"; exit 4; }
+command -v rsvg-convert >/dev/null || { echo "FALTA: rsvg-convert (paquete librsvg2-bin)"; exit 4; }
 bash "$aqui/../../scripts/compilar_web.sh" "$sitio"
 marca=$aqui/node_modules/.package-lock.json
 if [ ! -f "$marca" ] || [ "$aqui/package-lock.json" -nt "$marca" ]; then
