@@ -117,7 +117,7 @@ void FiguraDibujada::ponerImagen(const QPixmap &imagen)
     repintar(antes);
 }
 
-void FiguraDibujada::move(int x, int y)
+void FiguraDibujada::colocar(int x, int y)
 {
     const QRect antes = geometry();
     pos_ = QPoint(x, y);
@@ -324,7 +324,7 @@ void Form1::dibujarFiguras(const Escenario &escenario)
             f->ponerImagen(paso);
         const QPoint esquina = enVentana(Image1, v.x, v.y);
         if (f->pos() != esquina)
-            f->move(esquina.x(), esquina.y());
+            f->colocar(esquina.x(), esquina.y());
         f->setVisible(v.visible);
         f->setEnabled(v.visible);
     }

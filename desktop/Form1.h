@@ -60,11 +60,11 @@ public:
     QPixmap pixmap() const { return dibujo_; }
     // Takes the size of the picture: never stretched.
     void ponerImagen(const QPixmap &imagen);
-    void move(int x, int y);
+    void colocar(int x, int y);
     QPoint pos() const { return pos_; }
     int x() const { return pos_.x(); }
     int y() const { return pos_.y(); }
-    QSize size() const { return tamano_; }
+    QSize tamano() const { return tamano_; }
     QRect geometry() const { return {pos_, tamano_}; }
 
 private:

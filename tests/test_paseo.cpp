@@ -156,7 +156,7 @@ private slots:
             QVERIFY(!esperada.pixmap.isNull());
             QCOMPARE(sprite->pixmap().toImage(), esperada.pixmap.toImage());
             // Never stretched: as large as its 1x file at every screen scale.
-            QCOMPARE(sprite->size(), esperada.pixmap.deviceIndependentSize().toSize());
+            QCOMPARE(sprite->tamano(), esperada.pixmap.deviceIndependentSize().toSize());
             QCOMPARE(mirada, fichero.contains(QLatin1String("Dere")) ? Mirada::Derecha : Mirada::Izquierda);
         }
         QVERIFY(p.plataforma.mensajes.empty());
