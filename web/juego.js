@@ -129,6 +129,7 @@ function tic() {
   juego.avanzar(rot.periodo);
   pintarFiguras();
   relojes();
+  if (!finPendiente) guardarEnCurso();
 }
 
 // ---- side windows -----------------------------------------------------------------------
@@ -311,6 +312,40 @@ function despedirse() {
   mostrarVista('Adios', $('otraVez'));
 }
 
+// ---- the game kept for the next visit ---------------------------------------------------
+
+// After every event the running game is kept in the browser (apart from the player's own
+// saved game), so a tab the phone dropped or a browser that restarted goes on where it
+// was. With it goes the view a side window was over, which is the page's own. A game that
+// ended is forgotten. Storage that is full or refused only means no resume.
+const EN_CURSO = 'nublerio.enCurso';
+
+function guardarEnCurso() {
+  try {
+    localStorage.setItem(EN_CURSO, JSON.stringify({ vista, juego: juego.instantanea() }));
+  } catch (e) {
+    // Full: better no resume than an older game.
+    olvidarEnCurso();
+  }
+}
+
+function olvidarEnCurso() {
+  try { localStorage.removeItem(EN_CURSO); } catch (e) { /* nothing kept */ }
+}
+
+// The kept game read back into the rule book: its update, or null when there is none or
+// it is not sound (then it is forgotten).
+function reanudar() {
+  let guardado = null;
+  try { guardado = JSON.parse(localStorage.getItem(EN_CURSO)); } catch (e) { /* none, or spoilt */ }
+  if (!guardado) return null;
+  const u = typeof guardado.juego === 'string' ? juego.restaurar(guardado.juego) : null;
+  if (!u) { olvidarEnCurso(); return null; }
+  // What a side window was shown over comes back first, out of the keyboard's way.
+  if (u.dialogo) mostrarVista(guardado.vista === 'Form1' ? 'Form1' : 'Menu', null);
+  return u;
+}
+
 // ---- the rule book's updates ------------------------------------------------------------
 
 // Two live regions taken in turn: the browser tells the screen reader only about text
@@ -347,6 +382,8 @@ function aplicar(u) {
   if (vista === 'Form1' && !abierta && (u.anuncio || u.limpiar)) anunciar(u.anuncio);
   mensajes.push(...u.mensajes);
   if (u.fin) finPendiente = true;
+  if (finPendiente) olvidarEnCurso();
+  else guardarEnCurso();
   siguienteMensaje();
 }
 
@@ -420,7 +457,8 @@ function nombrarBajo(e) {
 
 // ---- start ------------------------------------------------------------------------------
 
-function empezar() {
+// A new game, or with seguir the one kept from the last visit, if there is one.
+function empezar(seguir) {
   if (juego) juego.delete();
   juego = new M.JuegoWeb();
   historial.ordenes = [];
@@ -435,7 +473,9 @@ function empezar() {
   ponerFondo(juego.fondo());
   pintarMenu();
   pintarCasa();
-  aplicar(u);
+  const seguida = seguir === true ? reanudar() : null;
+  aplicar(seguida || u);
+  return !!seguida;
 }
 
 // Started as soon as this script runs: compiling the rule book overlaps the page's layout.
@@ -501,13 +541,13 @@ async function arrancar() {
   // "clickable".
   document.addEventListener('keydown', teclaEnDialogo);
   $('avisoAceptar').addEventListener('click', cerrarAviso);
-  $('otraVez').addEventListener('click', empezar);
+  $('otraVez').addEventListener('click', () => empezar(false));
   $('importar').addEventListener('change', importar);
   addEventListener('resize', encajarHoja);
 
   const primero = !juego;
-  empezar();
-  if (primero && pulsadoAntes) $('menuBotones').querySelector(`button[data-control="${pulsadoAntes}"]`)?.click();
+  const reanudada = empezar(true);
+  if (primero && pulsadoAntes && !reanudada) $('menuBotones').querySelector(`button[data-control="${pulsadoAntes}"]`)?.click();
   $('pagina').removeAttribute('aria-busy');
   document.body.dataset.listo = 'si';
   // What the tests read: the rule book itself, never a copy of it.

@@ -141,6 +141,16 @@ public:
     }
     std::string exportar() const { return escribirPartida(valoresDe(juego_.estado())); }
 
+    // The running game as the rule book writes it, kept by the page so that a closed tab
+    // goes on where it was; read back, the update that draws all of it, or null (nothing
+    // changed) for anything that is not a whole snapshot.
+    std::string instantanea() const { return juego_.instantanea(); }
+    val restaurar(const std::string &texto)
+    {
+        const std::optional<Actualizacion> u = juego_.restaurar(texto);
+        return u ? aObjeto(*u) : val::null();
+    }
+
     std::string ventana() const { return fichaVentana(juego_.ventana()).nombre; }
     val respuestas() const { return lista(juego_.lista()); }
     int sala() const { return juego_.estado().pantalla; }
@@ -274,6 +284,8 @@ EMSCRIPTEN_BINDINGS(nublerio)
         .function("enMarcha", &JuegoWeb::enMarcha)
         .function("importar", &JuegoWeb::importar)
         .function("exportar", &JuegoWeb::exportar)
+        .function("instantanea", &JuegoWeb::instantanea)
+        .function("restaurar", &JuegoWeb::restaurar)
         .function("ventana", &JuegoWeb::ventana)
         .function("respuestas", &JuegoWeb::respuestas)
         .function("sala", &JuegoWeb::sala)

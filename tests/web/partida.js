@@ -41,7 +41,9 @@ c.ejecutar(`partida guardada (${motor})`, async () => {
     const bytes = await guardada(page);
     c.assert.match(bytes, /^ 3  0  0  0  0  0  0  0  1  \d+ \r\n$/, 'el formato del juego de escritorio');
 
-    // Reload: the game starts again, and Cargar brings the save back.
+    // Reload with the running game forgotten (what the page keeps for the next visit), so
+    // the game starts again and only Cargar brings the save back.
+    await page.evaluate(() => localStorage.removeItem('nublerio.enCurso'));
     await page.reload();
     await c.esperarListo(page);
     c.assert.strictEqual((await c.estado(page)).Pistola, 0);

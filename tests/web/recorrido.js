@@ -71,6 +71,23 @@ c.ejecutar(`recorrido en la página (${motor})`, async () => {
       if (!bien) fallos.push(`${aqui}\n  ventana ${await c.ventanaEnPantalla(page)}, sala ${(await c.estado(page)).sala}`);
     }
   }
+  // The game kept for the next visit: a reload at the end comes back to it, and FIN ends it
+  // for good, so the next visit starts at the menu.
+  if (await c.ventanaEnPantalla(page) === 'Final') {
+    const final = await c.estado(page);
+    await page.reload();
+    await c.esperarListo(page);
+    if (await c.ventanaEnPantalla(page) !== 'Final' || JSON.stringify(await c.estado(page)) !== JSON.stringify(final))
+      fallos.push(`tras recargar: ventana ${await c.ventanaEnPantalla(page)}, no el final`);
+    await c.pulsar(page, 'Final', 'Command1');
+    await c.cerrarAvisos(page);
+    if (await page.evaluate(() => localStorage.getItem('nublerio.enCurso')) !== null) fallos.push('tras FIN queda la partida en curso');
+    await page.reload();
+    await c.esperarListo(page);
+    if (await c.ventanaEnPantalla(page) !== 'Menu') fallos.push(`tras FIN y recargar: ${await c.ventanaEnPantalla(page)}, no el menú`);
+  } else {
+    fallos.push('el recorrido no acaba en el final');
+  }
   await page.cerrar();
   c.assert.deepStrictEqual(page.errores, [], 'errores de JavaScript en la página');
   await nav.cerrar();
