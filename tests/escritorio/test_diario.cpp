@@ -4,6 +4,7 @@
 #include "desktop/Twips.h"
 #include "desktop/Menu.h"
 #include "desktop/LibroAbierto.h"
+#include "core/Ventanas.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -11,101 +12,6 @@
 #include <vector>
 
 namespace {
-
-struct Pagina {
-    const char *cabecera;
-    std::vector<const char *> lineas;
-};
-
-// The seven pages as the player reads them, word for word: the heading, then one line a
-// label (9, 11, 8, 13, 13, 14 and 10 lines).
-const Pagina Paginas[7] = {
-    {"Villarebuzno, 3 Enero de 1.891",
-     {"Algo raro pasa en 'La Zurrumbla', mi casa.",
-      "Desde hace semanas oigo ruidos todas las",
-      "noches: golpes, cadenas que se arrastran",
-      "y unos gemidos que me ponen los pelos de",
-      "punta. Al principio creí que eran ratas,",
-      "pero ninguna rata gime de esa manera.",
-      "Temo estar volviéndome loco, que a mi",
-      "edad no sería de extrañar ... Lo dejo,",
-      "que me estoy cagando vivo y no llego."}},
-    {"Villarebuzno, 5 Enero de 1.891",
-     {"Hoy le he contado lo de las voces a mi",
-      "buen amigo Salfín, el monje. Me ha dicho",
-      "que todo empezó la noche en que intenté",
-      "despertar el espíritu de mi difunto",
-      "perro 'El Bronkeos', que en paz descanse.",
-      "Según él, con aquella sesión de",
-      "espiritismo abrí las puertas del más",
-      "allá, y por ellas se están colando los",
-      "espíritus en mi casa. Salfín se ha ido",
-      "a rezar por mí, aunque le he visto salir",
-      "corriendo y con los calzones meados ..."}},
-    {"Villarebuzno, 18 de Enero de 1.891",
-     {"He pasado la tarde en la biblioteca",
-      "municipal leyendo sobre fantasmas. Dice",
-      "un libro que el más común es el tipo",
-      "'Slimer', de color lila y con muy mala",
-      "leche. Yo todavía no he visto ninguno,",
-      "pero los ruidos son cada noche más",
-      "fuertes. Esta noche dormiré con el",
-      "orinal debajo de la cama, por si acaso."}},
-    {"Villarebuzno, 21 de Enero de 1.891",
-     {"He tenido que esconder las llaves...",
-      "Parece que alguien se entretiene",
-      "todas las noches golpeando la puerta",
-      "principal de la casa. Así no entrará",
-      "ni saldrá nadie. De todas maneras,",
-      "me queda poco tiempo: esos espíritus",
-      "acabarán matándome, lo sé. Pero mi casa",
-      "no se la llevan, ¡eso sí que no!. Sin",
-      "llaves, sin agua y sin luz eléctrica",
-      "nadie querrá vivir aquí cuando yo la",
-      "palme, ni fantasma ni persona. Que se",
-      "pudran de asco, que para algo la casa",
-      "es mía y de nadie más, ¡coño!."}},
-    {"Villarebuzno, 23 de Enero de 1.891",
-     {"¡DIOS!, ¡¡Ya he visto uno!!.",
-      "está en la planta de arriba, y es un",
-      "fantasma tipo 'Slimer'. El muy joputa,",
-      "está esperándome en la caja fuerte,",
-      "dónde escondí la llave, para matarme ...",
-      "Cada día me levanto como si me hubieran",
-      "dado una paliza. Esta casa, 'La",
-      "Zurrumbla', tiene una maldición terrible,",
-      "y a cada segundo que pasa estoy peor.",
-      "Pero no me puedo rendir, ahora voy a",
-      "hacer el brebaje aquel que ví en el",
-      "libro de la biblioteca, para matar",
-      "al fantasma de una vez por todas ..."}},
-    {"Villarebuzno, 24 de Enero de 1.891",
-     {"Hoy me ha pasado algo increíble ...",
-      "Me dirigía a cagar, y cuando senté el",
-      "culo sobre el vater, sentí que algo me",
-      "mordía un huevo... Me levanté y asustado",
-      "pude ver que un terrible bicho vive dentro",
-      "de mi precioso inodoro... ¡Coño!, ya no",
-      "puede uno ni cagar tranquilo ...",
-      "Estoy muy débil, me queda poco para",
-      "palmarla, y los espíritus se quedarán",
-      "en esta casa para siempre jamás.",
-      "Y para colmo no puedo acabar el brebaje",
-      "para matar al fantasma de arriba, me haría",
-      "falta un diente del bicho que vive en mi",
-      "vater, pero no se como quitárselo ..."}},
-    {"Villarebuzno, 25 de Enero de 1.891",
-     {"Ha llegado mi hora. Los espíritus ya",
-      "están dentro de la casa, los oigo subir",
-      "por la escalera arrastrando los pies.",
-      "Espero que al morirme no me convierta",
-      "en un zombi de esos que vagan por el",
-      "vacío sin rumbo y oliendo a muerto.",
-      "Si alguien lee este diario, que salga",
-      "de esta casa cuanto antes, si puede.",
-      "Y a vosotros, espíritus de mierda:",
-      "¡¡IROS A TOMAR POR CULOOOOO!!"}},
-};
 
 // Opens the diary the way the player does: carrying it, in the bedroom.
 LibroAbierto &leerDiario(Partida &p)
@@ -138,10 +44,11 @@ bool irA(LibroAbierto &d, int desde, int n)
     return true;
 }
 
-// What is wrong with page `n` as the window shows it, or nothing.
+// What is wrong with page `n` as the window shows it, or nothing: every label holds the
+// rule book's line (the text itself is checked word for word in tests/nucleo), whole.
 QString fallosDePagina(const LibroAbierto &d, int n)
 {
-    const Pagina &e = Paginas[n - 1];
+    const Pagina &e = paginaDiario(n);
     if (d.Label1->text() != QString::fromUtf8(e.cabecera))
         return QStringLiteral("cabecera: ") + d.Label1->text();
     for (int i = 0; i < 14; ++i) {
@@ -149,8 +56,6 @@ QString fallosDePagina(const LibroAbierto &d, int n)
         const QString esperada = i < int(e.lineas.size()) ? QString::fromUtf8(e.lineas[i]) : QString();
         if (t != esperada)
             return QStringLiteral("Label2(%1): \"%2\", y debería ser \"%3\"").arg(i).arg(t, esperada);
-        if (t.size() > 42)
-            return QStringLiteral("línea %1 de %2 caracteres: %3").arg(i).arg(t.size()).arg(t);
         if (QFontMetrics(d.Label2[i]->font()).horizontalAdvance(t) > d.Label2[i]->width())
             return QStringLiteral("línea %1 cortada: %2").arg(i).arg(t);
     }
@@ -182,9 +87,18 @@ private slots:
         QVERIFY(d.children().indexOf(d.Image1) < d.children().indexOf(d.Label1));
         QCOMPARE(d.Label1->geometry(), rectTwips(1080, 360, 2895, 255));
         QVERIFY(d.Label1->font().bold());
+        // The fourteen lines: one column, each a step below the last with no gap, all on
+        // the book; the first and the last pinned.
+        QCOMPARE(d.Label2[0]->geometry(), rectTwips(1080, 600, 3015, 255));
+        QCOMPARE(d.Label2[13]->geometry(), rectTwips(1080, 600 + 240 * 13, 3015, 255));
+        const int paso = d.Label2[1]->y() - d.Label2[0]->y();
+        QVERIFY(paso > 0 && paso <= d.Label2[0]->height());
         for (int i = 0; i < 14; ++i) {
-            QCOMPARE(d.Label2[i]->objectName(), QStringLiteral("Label2_%1").arg(i));
-            QCOMPARE(d.Label2[i]->geometry(), rectTwips(1080, 600 + 240 * i, 3015, 255));
+            const QLabel *l = d.Label2[i];
+            QCOMPARE(l->objectName(), QStringLiteral("Label2_%1").arg(i));
+            QCOMPARE(l->geometry(), d.Label2[0]->geometry().translated(0, paso * i));
+            QVERIFY(d.Image1->geometry().contains(l->geometry()));
+            QVERIFY(l->y() >= d.Label1->geometry().bottom());
         }
         QCOMPARE(d.Label2[8]->palette().color(QPalette::Window), QColor(Qt::white));
         QCOMPARE(d.Label2[9]->palette().color(QPalette::Window), QColor(Qt::white));
@@ -227,29 +141,15 @@ private slots:
         QCOMPARE(p.juego->ventanasVisibles(), QList<QWidget *>{&d});
     }
 
-    // The lines that carry the game's hints, word for word.
+    // A few lines pinned by hand, as the player reads them: the house's name split across
+    // two labels, and the widest line of the book.
     void pistas_data()
     {
         QTest::addColumn<int>("pagina");
         QTest::addColumn<int>("desde");
         QTest::addColumn<QStringList>("lineas");
-        QTest::newRow("las llaves escondidas") << 4 << 0 << QStringList{
-            QStringLiteral("He tenido que esconder las llaves..."), QStringLiteral("Parece que alguien se entretiene"),
-            QStringLiteral("todas las noches golpeando la puerta"), QStringLiteral("principal de la casa. Así no entrará"),
-            QStringLiteral("ni saldrá nadie. De todas maneras,")};
-        QTest::newRow("el fantasma y la caja") << 5 << 0 << QStringList{
-            QStringLiteral("¡DIOS!, ¡¡Ya he visto uno!!."), QStringLiteral("está en la planta de arriba, y es un"),
-            QStringLiteral("fantasma tipo 'Slimer'. El muy joputa,"), QStringLiteral("está esperándome en la caja fuerte,"),
-            QStringLiteral("dónde escondí la llave, para matarme ...")};
         QTest::newRow("la casa nombrada en dos líneas") << 5 << 6 << QStringList{
             QStringLiteral("dado una paliza. Esta casa, 'La"), QStringLiteral("Zurrumbla', tiene una maldición terrible,")};
-        QTest::newRow("el brebaje") << 5 << 9 << QStringList{
-            QStringLiteral("Pero no me puedo rendir, ahora voy a"), QStringLiteral("hacer el brebaje aquel que ví en el"),
-            QStringLiteral("libro de la biblioteca, para matar"), QStringLiteral("al fantasma de una vez por todas ...")};
-        QTest::newRow("el bicho del vater") << 6 << 1 << QStringList{
-            QStringLiteral("Me dirigía a cagar, y cuando senté el"), QStringLiteral("culo sobre el vater, sentí que algo me"),
-            QStringLiteral("mordía un huevo... Me levanté y asustado"), QStringLiteral("pude ver que un terrible bicho vive dentro"),
-            QStringLiteral("de mi precioso inodoro... ¡Coño!, ya no"), QStringLiteral("puede uno ni cagar tranquilo ...")};
         QTest::newRow("el diente") << 6 << 10 << QStringList{
             QStringLiteral("Y para colmo no puedo acabar el brebaje"), QStringLiteral("para matar al fantasma de arriba, me haría"),
             QStringLiteral("falta un diente del bicho que vive en mi"), QStringLiteral("vater, pero no se como quitárselo ...")};
@@ -306,7 +206,7 @@ private slots:
         // The turning goes on from there.
         if (alVolver < 7) {
             QVERIFY(pulsar(d.Command2));
-            QCOMPARE(d.Label1->text(), QString::fromUtf8(Paginas[alVolver].cabecera));
+            QCOMPARE(d.Label1->text(), QString::fromUtf8(paginaDiario(alVolver + 1).cabecera));
         }
     }
 };

@@ -1,5 +1,5 @@
-// The saved game: the pure reader and writer with tables of files, then saving and loading
-// through the menu of a real game.
+// The saved game through the menu of a real game: saving and loading in a real folder. Its
+// bytes both ways are the rule book's tests (tests/nucleo/test_partida.cpp).
 #include "Fixture.h"
 #include "desktop/Imagenes.h"
 #include "desktop/Menu.h"
@@ -18,11 +18,7 @@ const QString NoSeCarga = QStringLiteral(
 
 using Valores = QList<int>;  // pantalla, llave, Zombi2Muerto, ..., Pistola, pasos
 
-// The rule book's writer and reader on Qt's bytes.
-QByteArray escribirPartidaQt(const ValoresPartida &v)
-{
-    return QByteArray::fromStdString(escribirPartida(v));
-}
+// The rule book's reader on Qt's bytes.
 std::optional<ValoresPartida> leerPartida(const QByteArray &contenido)
 {
     return ::leerPartida(std::string_view(contenido.constData(), std::size_t(contenido.size())));
@@ -72,114 +68,6 @@ QStringList partidasEn(const QDir &dir)
 class PruebaPartida : public QObject {
     Q_OBJECT
 private slots:
-    // --- The pure reader and writer -------------------------------------------------
-
-    void idaYVuelta_data()
-    {
-        QTest::addColumn<Valores>("valores");
-        QTest::newRow("arranque") << Valores{1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-        QTest::newRow("todo hecho") << Valores{5, 1, 1, 1, 1, 1, 1, 1, 1, 37};
-        QTest::newRow("negativos") << Valores{-1, -2, -3, -4, -5, -6, -7, -8, -9, -10};
-        QTest::newRow("extremos") << Valores{32767, -32768, 32767, -32768, 0, 1, -1, 32767, -32768, 0};
-        QTest::newRow("ceros") << Valores{0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    }
-    void idaYVuelta()
-    {
-        QFETCH(Valores, valores);
-        const std::optional<ValoresPartida> leido = leerPartida(escribirPartidaQt(aPartida(valores)));
-        QVERIFY(leido);
-        QCOMPARE(*leido, aPartida(valores));
-    }
-
-    void bytesExactos_data()
-    {
-        QTest::addColumn<Valores>("valores");
-        QTest::addColumn<QByteArray>("linea");
-        QTest::newRow("arranque") << Valores{1, 0, 0, 0, 0, 0, 0, 0, 0, 0}
-                                  << QByteArray(" 1  0  0  0  0  0  0  0  0  0 \r\n");
-        QTest::newRow("dormitorio con diario y pistola")
-            << Valores{7, 0, 0, 0, 0, 0, 1, 1, 1, -12}
-            << QByteArray(" 7  0  0  0  0  0  1  1  1 -12 \r\n");
-        QTest::newRow("extremos") << Valores{8, -32768, 32767, 0, 0, 0, 0, 0, 0, 250}
-                                  << QByteArray(" 8 -32768  32767  0  0  0  0  0  0  250 \r\n");
-    }
-    void bytesExactos()
-    {
-        QFETCH(Valores, valores);
-        QFETCH(QByteArray, linea);
-        QCOMPARE(escribirPartidaQt(aPartida(valores)), linea);
-    }
-
-    void lectura_data()
-    {
-        QTest::addColumn<QByteArray>("contenido");
-        QTest::addColumn<bool>("valida");
-        const Valores esperado{3, 0, 1, 0, -1, 0, 1, 0, 1, 42};
-        QTest::addColumn<Valores>("valores");
-        const auto bien = [&](const char *nombre, const QByteArray &c) {
-            QTest::newRow(nombre) << c << true << esperado;
-        };
-        const auto mal = [](const char *nombre, const QByteArray &c) {
-            QTest::newRow(nombre) << c << false << Valores{};
-        };
-        bien("como la escribe el juego", " 3  0  1  0 -1  0  1  0  1  42 \r\n");
-        bien("comas", "3,0,1,0,-1,0,1,0,1,42");
-        bien("comas y blancos", "3, 0, 1, 0, -1, 0, 1, 0, 1, 42\r\n");
-        bien("varios blancos y tabuladores", "   3     0\t1  0   -1 0 1 0 1     42   ");
-        bien("un valor por línea", "3\r\n0\r\n1\r\n0\r\n-1\r\n0\r\n1\r\n0\r\n1\r\n42\r\n");
-        bien("saltos de línea de Unix y líneas vacías", "\n\n3 0 1\n\n0 -1 0\n1 0 1\n42\n");
-        bien("sin fin de línea", "3 0 1 0 -1 0 1 0 1 42");
-        bien("ceros a la izquierda y signo más", "003 +0 1 00 -01 0 +1 0 1 0042");
-        bien("lo que sigue al décimo no se lee", "3 0 1 0 -1 0 1 0 1 42 7 basura\r\n");
-        bien("marca de orden de bytes", "\xEF\xBB\xBF 3  0  1  0 -1  0  1  0  1  42 \r\n");
-        // Between two commas stands an empty number, which is 0; the values after it stay
-        // in their own slots.
-        bien("dos comas seguidas", "3,,1,0,-1,0,1,0,1,42");
-        bien("blancos entre dos comas", "3, ,1,0,-1,0,1,0,1,42");
-        bien("blancos alrededor de las comas", " 3 , 0 , 1 , 0 , -1 , 0 , 1 , 0 , 1 , 42 ");
-        bien("coma al final", "3,0,1,0,-1,0,1,0,1,42,\r\n");
-        bien("once campos con uno vacío", "3,0,1,0,-1,,1,0,1,42,7");
-        bien("coma al final de cada línea", "3,0,1,\r\n0,-1,0,\r\n1,0,1,42\r\n");
-        QTest::newRow("coma al principio") << QByteArray(",0,1,0,-1,0,1,0,1,42") << true
-                                           << Valores{0, 0, 1, 0, -1, 0, 1, 0, 1, 42};
-        QTest::newRow("cocina escrita a mano con un campo vacío")
-            << QByteArray("3,,0,0,0,0,0,0,1,0") << true << Valores{3, 0, 0, 0, 0, 0, 0, 0, 1, 0};
-        QTest::newRow("menos cero y los dos extremos")
-            << QByteArray("-0 32767 -32768 0 0 0 0 0 0 0") << true
-            << Valores{0, 32767, -32768, 0, 0, 0, 0, 0, 0, 0};
-
-        mal("vacío", "");
-        mal("solo blancos", "   \r\n  ");
-        mal("nueve números", " 1  0  0  0  0  0  0  0  0 \r\n");
-        mal("decimal", "1 0 0 0 0 0 0 0 0 1.5");
-        mal("letras", "1 0 0 0 uno 0 0 0 0 0");
-        mal("número seguido de letras", "1 0 0 0 0 0 0 0 0 5x");
-        mal("hexadecimal", "1 0 0 0 0 0 0 0 0 0x10");
-        mal("exponente", "1 0 0 0 0 0 0 0 0 1e3");
-        mal("signo solo", "1 0 0 0 - 0 0 0 0 0");
-        mal("dos signos", "1 0 0 0 --1 0 0 0 0 0");
-        mal("más de 16 bits", "1 0 0 0 0 0 0 0 0 32768");
-        mal("menos de 16 bits", "1 0 0 0 0 0 0 0 0 -32769");
-        mal("dígitos sin fin", "1 0 0 0 0 0 0 0 0 99999999999999999999999999999999");
-        mal("byte nulo", QByteArray("1 0 0 0 0\0 0 0 0 0 0", 21));
-        mal("dígito no ASCII", "1 0 0 0 0 0 0 0 0 \xD9\xA3");
-        mal("punto y coma", "1;0;0;0;0;0;0;0;0;0");
-        // A line break after a comma ends nothing: the next number is on the next line.
-        mal("nueve números y una coma al final", "3,0,1,0,-1,0,1,0,1,\r\n");
-        mal("coma tras un signo", "3,-,1,0,-1,0,1,0,1,42");
-        mal("fichero enorme", QByteArray(TamMaximoPartida, ' ') + "1 0 0 0 0 0 0 0 0 0");
-    }
-    void lectura()
-    {
-        QFETCH(QByteArray, contenido);
-        QFETCH(bool, valida);
-        QFETCH(Valores, valores);
-        const std::optional<ValoresPartida> leido = leerPartida(contenido);
-        QCOMPARE(bool(leido), valida);
-        if (valida)
-            QCOMPARE(*leido, aPartida(valores));
-    }
-
     // --- Saving through the menu ----------------------------------------------------
 
     void guardarAlEmpezar()

@@ -1,5 +1,5 @@
-// The walk of the zombie and the ghost: the step as a pure function over many ticks, and
-// the same walk through the game window's timers, sprite positions and pictures.
+// The walk of the zombie and the ghost through the game window's timers, sprite positions
+// and pictures. The step itself, tick by tick, is the rule book's test (tests/nucleo).
 #include "Fixture.h"
 #include "desktop/Imagenes.h"
 #include "core/Paseo.h"
@@ -8,8 +8,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QSet>
-
-Q_DECLARE_METATYPE(Mirada)
 
 namespace {
 // The region of the paints a widget gets.
@@ -24,79 +22,12 @@ public:
     QRegion region;
 };
 
-const Paseo &paseoDe(const QString &enemigo)
-{
-    return enemigo == QLatin1String("zombi") ? paseoZombi : paseoFantasma;
-}
 }  // namespace
 
 class PruebaPaseo : public QObject {
     Q_OBJECT
 private slots:
-    // Start counter and left edge, a number of ticks, and where the walk stands then;
-    // "mirada" is the way the sprite faces after the last tick that moved it.
-    void darPasos_data()
-    {
-        QTest::addColumn<QString>("enemigo");
-        QTest::addColumn<int>("pasos");
-        QTest::addColumn<int>("left");
-        QTest::addColumn<int>("tics");
-        QTest::addColumn<int>("pasosDespues");
-        QTest::addColumn<int>("leftDespues");
-        QTest::addColumn<Mirada>("mirada");
-        const auto fila = [](const char *n, const char *e, int pasos, int left, int tics, int p2,
-                             int l2, Mirada m) {
-            QTest::newRow(n) << QString::fromLatin1(e) << pasos << left << tics << p2 << l2 << m;
-        };
-        using enum Mirada;
-        fila("zombi un paso", "zombi", 0, 7080, 1, 1, 7030, Izquierda);
-        fila("zombi 20 tics", "zombi", 0, 7080, 20, 20, 6080, Izquierda);
-        fila("zombi 21 tics se vuelve", "zombi", 0, 7080, 21, 22, 6080, Derecha);
-        fila("zombi 22 tics", "zombi", 0, 7080, 22, 23, 6130, Derecha);
-        fila("zombi 39 tics", "zombi", 0, 7080, 39, 40, 6980, Derecha);
-        fila("zombi 40 tics vuelve a casa", "zombi", 0, 7080, 40, 0, 7080, Derecha);
-        fila("zombi dos ciclos", "zombi", 0, 7080, 80, 0, 7080, Derecha);
-        fila("zombi desde 20", "zombi", 20, 6080, 1, 22, 6080, Derecha);
-        fila("zombi desde 40", "zombi", 40, 6980, 1, 0, 7080, Derecha);
-        fila("fantasma 40 tics", "fantasma", 0, 3600, 40, 40, 1600, Izquierda);
-        fila("fantasma 41 tics se vuelve", "fantasma", 0, 3600, 41, 42, 1600, Derecha);
-        fila("fantasma 79 tics", "fantasma", 0, 3600, 79, 80, 3500, Derecha);
-        fila("fantasma 80 tics vuelve a casa", "fantasma", 0, 3600, 80, 0, 3600, Derecha);
-        // The counter is shared: each enemy meets what the other left.
-        fila("zombi con 60 del fantasma", "zombi", 60, 5000, 1, 0, 7080, SinCambio);
-        fila("zombi con 41", "zombi", 41, 5000, 1, 0, 7080, SinCambio);
-        fila("zombi con el maximo", "zombi", 32767, 5000, 1, 0, 7080, SinCambio);
-        fila("fantasma con 30 del zombi", "fantasma", 30, 3600, 1, 31, 3550, Izquierda);
-        fila("fantasma con 60", "fantasma", 60, 2600, 1, 61, 2650, Derecha);
-        // A stopped walk keeps its place; only the end of its own cycle sends it home.
-        fila("zombi lejos de casa", "zombi", 0, 5000, 1, 1, 4950, Izquierda);
-        fila("zombi lejos de casa ciclo", "zombi", 0, 5000, 40, 0, 7080, Derecha);
-        fila("contador negativo zombi", "zombi", -1, 6000, 100, -1, 6000, SinCambio);
-        fila("contador negativo fantasma", "fantasma", -32768, 3000, 100, -32768, 3000, SinCambio);
-    }
-    void darPasos()
-    {
-        QFETCH(QString, enemigo);
-        QFETCH(int, pasos);
-        QFETCH(int, left);
-        QFETCH(int, tics);
-        QFETCH(int, pasosDespues);
-        QFETCH(int, leftDespues);
-        QFETCH(Mirada, mirada);
-        const Paseo &paseo = paseoDe(enemigo);
-        Paso p{qint16(pasos), left, Mirada::SinCambio};
-        Mirada ultima = Mirada::SinCambio;
-        for (int i = 0; i < tics; ++i) {
-            p = darPaso(paseo, p.pasos, p.left);
-            if (p.mirada != Mirada::SinCambio)
-                ultima = p.mirada;
-        }
-        QCOMPARE(int(p.pasos), pasosDespues);
-        QCOMPARE(p.left, leftDespues);
-        QCOMPARE(ultima, mirada);
-    }
-
-    // The same walk through the window: the sprite's place in pixels, its picture from
+    // The walk through the window: the sprite's place in pixels, its picture from
     // Malos/, and the timer that a dead enemy's tick switches off.
     void ticsEnLaVentana_data()
     {

@@ -1,6 +1,7 @@
 // The whole game from the menu to the ending, played from a transcript (recorrido.txt) of
 // orders, clicks and what the player must see after each of them.
 #include "Fixture.h"
+#include "Recorrido.h"
 
 #include <QAction>
 #include <QApplication>
@@ -9,45 +10,16 @@
 
 namespace {
 
-struct Comprobacion {
-    int linea;
-    QString que;
-};
-
-struct Jugada {
-    int linea;
-    QString accion;  // "> orden" or "@ Ventana.Control"; empty for checks before any action
-    QStringList respuesta;
-    bool conRespuesta = false;
-    QList<Comprobacion> comprobaciones;
-};
-
-QList<Jugada> leerRecorrido(const QString &fichero)
+// The walkthrough through the shared reader, as the terminal and the page read it.
+std::vector<Jugada> leerFichero(const QString &fichero)
 {
     QFile f(fichero);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!f.open(QIODevice::ReadOnly))
         qFatal("no se puede leer %s", qPrintable(fichero));
-    QList<Jugada> pasos{Jugada{0, {}, {}, false, {}}};
-    int n = 0;
-    while (!f.atEnd()) {
-        const QString linea = QString::fromUtf8(f.readLine()).chopped(1);
-        ++n;
-        if (linea.isEmpty() || linea.startsWith(QLatin1Char('#')))
-            continue;
-        const QString resto = linea.mid(2);
-        if (linea.startsWith(QLatin1String("> ")) || linea.startsWith(QLatin1String("@ "))) {
-            pasos.append(Jugada{n, linea, {}, false, {}});
-        } else if (linea == QLatin1String("<<")) {
-            pasos.last().conRespuesta = true;
-        } else if (linea.startsWith(QLatin1String("< "))) {
-            pasos.last().conRespuesta = true;
-            pasos.last().respuesta << resto;
-        } else if (linea.startsWith(QLatin1String("= "))) {
-            pasos.last().comprobaciones.append({n, resto});
-        } else {
-            qFatal("línea %d del recorrido sin sentido: %s", n, qPrintable(linea));
-        }
-    }
+    std::string error;
+    std::vector<Jugada> pasos = leerRecorrido(f.readAll().toStdString(), error);
+    if (!error.empty())
+        qFatal("%s", error.c_str());
     return pasos;
 }
 
@@ -74,7 +46,7 @@ class PruebaRecorrido : public QObject {
 private slots:
     void partidaCompleta()
     {
-        const QList<Jugada> pasos = leerRecorrido(QStringLiteral(RECORRIDO));
+        const std::vector<Jugada> pasos = leerFichero(QStringLiteral(RECORRIDO));
         Partida p;
         Form1 &f = p.form();
         const std::pair<const char *, qint16 EstadoJuego::*> estado[] = {
@@ -86,12 +58,13 @@ private slots:
         };
         std::size_t anunciados = 0;  // message boxes the transcript has named so far
         for (const Jugada &paso : pasos) {
-            const QByteArray donde = "línea " + QByteArray::number(paso.linea) + ": " + paso.accion.toUtf8();
-            if (paso.accion.startsWith(QLatin1Char('>'))) {
+            const QByteArray donde = "línea " + QByteArray::number(paso.linea) + ": " + QByteArray::fromStdString(paso.accion);
+            const QString accion = qs(paso.accion);
+            if (accion.startsWith(QLatin1Char('>'))) {
                 QVERIFY2(f.isVisible(), donde);
-                p.escribir(paso.accion.mid(2));
-            } else if (paso.accion.startsWith(QLatin1Char('@'))) {
-                const QStringList partes = paso.accion.mid(2).split(QLatin1Char('.'));
+                p.escribir(accion.mid(2));
+            } else if (accion.startsWith(QLatin1Char('@'))) {
+                const QStringList partes = accion.mid(2).split(QLatin1Char('.'));
                 QWidget *w = ventanaVisible(partes[0]);
                 QVERIFY2(w, donde);
                 if (auto *boton = w->findChild<QPushButton *>(partes[1])) {
@@ -106,13 +79,17 @@ private slots:
             // Whatever the step, one window and only one is on screen.
             QVERIFY2(p.juego->ventanasVisibles().size() == 1,
                      (donde + "\n  vistas: " + nombresVisibles(*p.juego).join(QLatin1Char(',')).toUtf8()).constData());
+            QStringList esperada;
+            for (const std::string &l : paso.respuesta)
+                esperada << qs(l);
             if (paso.conRespuesta)
-                QVERIFY2(p.respuesta() == paso.respuesta,
+                QVERIFY2(p.respuesta() == esperada,
                          (donde + "\n  vista: " + p.respuesta().join(QLatin1String(" / ")).toUtf8()).constData());
             for (const Comprobacion &c : paso.comprobaciones) {
-                const QByteArray aqui = "línea " + QByteArray::number(c.linea) + ": = " + c.que.toUtf8();
-                const QString clave = c.que.section(QLatin1Char(' '), 0, 0);
-                const QString valor = c.que.section(QLatin1Char(' '), 1);
+                const QString que = qs(c.que);
+                const QByteArray aqui = "línea " + QByteArray::number(c.linea) + ": = " + que.toUtf8();
+                const QString clave = que.section(QLatin1Char(' '), 0, 0);
+                const QString valor = que.section(QLatin1Char(' '), 1);
                 if (clave == QLatin1String("ventana")) {
                     QVERIFY2(nombresVisibles(*p.juego) == QStringList{valor},
                              (aqui + "\n  vistas: " + nombresVisibles(*p.juego).join(QLatin1Char(',')).toUtf8()).constData());

@@ -68,6 +68,7 @@ const Leida Leidas[] = {
     {"coma al final de cada linea", "3,0,1,\r\n0,-1,0,\r\n1,0,1,42\r\n", Cocina},
     {"coma al principio es un cero", ",0,1,0,-1,0,1,0,1,42", ValoresPartida{0, 0, 1, 0, -1, 0, 1, 0, 1, 42}},
     {"diez campos vacios", ",,,,,,,,,,", ValoresPartida{}},
+    {"cocina escrita a mano con un campo vacio", "3,,0,0,0,0,0,0,1,0", ValoresPartida{3, 0, 0, 0, 0, 0, 0, 0, 1, 0}},
     {"menos cero y los dos extremos", "-0 32767 -32768 0 0 0 0 0 0 0",
      ValoresPartida{0, 32767, -32768, 0, 0, 0, 0, 0, 0, 0}},
     {"justo en el limite de tamaño", "3 0 1 0 -1 0 1 0 1 42" + std::string(TamMaximoPartida - 21, ' '), Cocina},
@@ -92,6 +93,7 @@ const Leida Leidas[] = {
     {"digito no ASCII", "1 0 0 0 0 0 0 0 0 \xD9\xA3", std::nullopt},
     {"punto y coma", "1;0;0;0;0;0;0;0;0;0", std::nullopt},
     {"marca de orden de bytes dos veces", "\xEF\xBB\xBF\xEF\xBB\xBF 1 0 0 0 0 0 0 0 0 0", std::nullopt},
+    {"fichero enorme", std::string(TamMaximoPartida, ' ') + "1 0 0 0 0 0 0 0 0 0", std::nullopt},
     {"un byte de mas", "3 0 1 0 -1 0 1 0 1 42" + std::string(TamMaximoPartida - 20, ' '), std::nullopt},
     {"basura", "\x89PNG\r\n\x1A\n\0\0\0\rIHDR", std::nullopt},
 };
@@ -106,6 +108,19 @@ TEST_P(LeerPartida, valores_o_nada)
 
 INSTANTIATE_TEST_SUITE_P(Nucleo, LeerPartida, testing::ValuesIn(Leidas),
                          [](const auto &i) { return nombreDePrueba(i.param.nombre); });
+
+// Whatever ten values, the reader gives back what the writer wrote.
+TEST(Partida, ida_y_vuelta)
+{
+    const ValoresPartida casos[] = {
+        {5, 1, 1, 1, 1, 1, 1, 1, 1, 37},
+        {-1, -2, -3, -4, -5, -6, -7, -8, -9, -10},
+        {32767, -32768, 32767, -32768, 0, 1, -1, 32767, -32768, 0},
+        {0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    };
+    for (const ValoresPartida &v : casos)
+        EXPECT_EQ(leerPartida(escribirPartida(v)), v) << escribirPartida(v);
+}
 
 TEST(Partida, el_estado_va_al_fichero_campo_a_campo)
 {

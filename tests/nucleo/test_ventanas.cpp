@@ -301,46 +301,100 @@ TEST(CambioDeVentana, ayuda_desde_el_juego_vuelve_al_menu_no_al_juego)
 
 // ---- the diary ---------------------------------------------------------------------------
 
-// The pages as the game's rules give them: the heading, the number of lines, and the lines
-// they quote, by their place (1 is the first line).
+// The seven pages as the player reads them, word for word: the heading, then one line a
+// label (9, 11, 8, 13, 13, 14 and 10 lines). The windows of each front end are checked
+// against the rule book's pages; this is the one place the text is written out.
 struct PaginaEscrita {
     const char *cabecera;
-    std::size_t lineas;
-    std::vector<std::pair<std::size_t, const char *>> citadas;
+    std::vector<const char *> lineas;
 };
 
 const PaginaEscrita Paginas[PaginasDiario] = {
-    {"Villarebuzno, 3 Enero de 1.891", 9, {}},
-    {"Villarebuzno, 5 Enero de 1.891", 11, {}},
-    {"Villarebuzno, 18 de Enero de 1.891", 8, {}},
-    {"Villarebuzno, 21 de Enero de 1.891", 13,
-     {{1, "He tenido que esconder las llaves..."},
-      {2, "Parece que alguien se entretiene"},
-      {3, "todas las noches golpeando la puerta"},
-      {4, "principal de la casa. Así no entrará"},
-      {5, "ni saldrá nadie. De todas maneras,"}}},
-    {"Villarebuzno, 23 de Enero de 1.891", 13,
-     {{1, "¡DIOS!, ¡¡Ya he visto uno!!."},
-      {2, "está en la planta de arriba, y es un"},
-      {3, "fantasma tipo 'Slimer'. El muy joputa,"},
-      {4, "está esperándome en la caja fuerte,"},
-      {5, "dónde escondí la llave, para matarme ..."},
-      {10, "Pero no me puedo rendir, ahora voy a"},
-      {11, "hacer el brebaje aquel que ví en el"},
-      {12, "libro de la biblioteca, para matar"},
-      {13, "al fantasma de una vez por todas ..."}}},
-    {"Villarebuzno, 24 de Enero de 1.891", 14,
-     {{2, "Me dirigía a cagar, y cuando senté el"},
-      {3, "culo sobre el vater, sentí que algo me"},
-      {4, "mordía un huevo... Me levanté y asustado"},
-      {5, "pude ver que un terrible bicho vive dentro"},
-      {6, "de mi precioso inodoro... ¡Coño!, ya no"},
-      {7, "puede uno ni cagar tranquilo ..."},
-      {11, "Y para colmo no puedo acabar el brebaje"},
-      {12, "para matar al fantasma de arriba, me haría"},
-      {13, "falta un diente del bicho que vive en mi"},
-      {14, "vater, pero no se como quitárselo ..."}}},
-    {"Villarebuzno, 25 de Enero de 1.891", 10, {}},
+    {"Villarebuzno, 3 Enero de 1.891",
+     {"Algo raro pasa en 'La Zurrumbla', mi casa.",
+      "Desde hace semanas oigo ruidos todas las",
+      "noches: golpes, cadenas que se arrastran",
+      "y unos gemidos que me ponen los pelos de",
+      "punta. Al principio creí que eran ratas,",
+      "pero ninguna rata gime de esa manera.",
+      "Temo estar volviéndome loco, que a mi",
+      "edad no sería de extrañar ... Lo dejo,",
+      "que me estoy cagando vivo y no llego."}},
+    {"Villarebuzno, 5 Enero de 1.891",
+     {"Hoy le he contado lo de las voces a mi",
+      "buen amigo Salfín, el monje. Me ha dicho",
+      "que todo empezó la noche en que intenté",
+      "despertar el espíritu de mi difunto",
+      "perro 'El Bronkeos', que en paz descanse.",
+      "Según él, con aquella sesión de",
+      "espiritismo abrí las puertas del más",
+      "allá, y por ellas se están colando los",
+      "espíritus en mi casa. Salfín se ha ido",
+      "a rezar por mí, aunque le he visto salir",
+      "corriendo y con los calzones meados ..."}},
+    {"Villarebuzno, 18 de Enero de 1.891",
+     {"He pasado la tarde en la biblioteca",
+      "municipal leyendo sobre fantasmas. Dice",
+      "un libro que el más común es el tipo",
+      "'Slimer', de color lila y con muy mala",
+      "leche. Yo todavía no he visto ninguno,",
+      "pero los ruidos son cada noche más",
+      "fuertes. Esta noche dormiré con el",
+      "orinal debajo de la cama, por si acaso."}},
+    {"Villarebuzno, 21 de Enero de 1.891",
+     {"He tenido que esconder las llaves...",
+      "Parece que alguien se entretiene",
+      "todas las noches golpeando la puerta",
+      "principal de la casa. Así no entrará",
+      "ni saldrá nadie. De todas maneras,",
+      "me queda poco tiempo: esos espíritus",
+      "acabarán matándome, lo sé. Pero mi casa",
+      "no se la llevan, ¡eso sí que no!. Sin",
+      "llaves, sin agua y sin luz eléctrica",
+      "nadie querrá vivir aquí cuando yo la",
+      "palme, ni fantasma ni persona. Que se",
+      "pudran de asco, que para algo la casa",
+      "es mía y de nadie más, ¡coño!."}},
+    {"Villarebuzno, 23 de Enero de 1.891",
+     {"¡DIOS!, ¡¡Ya he visto uno!!.",
+      "está en la planta de arriba, y es un",
+      "fantasma tipo 'Slimer'. El muy joputa,",
+      "está esperándome en la caja fuerte,",
+      "dónde escondí la llave, para matarme ...",
+      "Cada día me levanto como si me hubieran",
+      "dado una paliza. Esta casa, 'La",
+      "Zurrumbla', tiene una maldición terrible,",
+      "y a cada segundo que pasa estoy peor.",
+      "Pero no me puedo rendir, ahora voy a",
+      "hacer el brebaje aquel que ví en el",
+      "libro de la biblioteca, para matar",
+      "al fantasma de una vez por todas ..."}},
+    {"Villarebuzno, 24 de Enero de 1.891",
+     {"Hoy me ha pasado algo increíble ...",
+      "Me dirigía a cagar, y cuando senté el",
+      "culo sobre el vater, sentí que algo me",
+      "mordía un huevo... Me levanté y asustado",
+      "pude ver que un terrible bicho vive dentro",
+      "de mi precioso inodoro... ¡Coño!, ya no",
+      "puede uno ni cagar tranquilo ...",
+      "Estoy muy débil, me queda poco para",
+      "palmarla, y los espíritus se quedarán",
+      "en esta casa para siempre jamás.",
+      "Y para colmo no puedo acabar el brebaje",
+      "para matar al fantasma de arriba, me haría",
+      "falta un diente del bicho que vive en mi",
+      "vater, pero no se como quitárselo ..."}},
+    {"Villarebuzno, 25 de Enero de 1.891",
+     {"Ha llegado mi hora. Los espíritus ya",
+      "están dentro de la casa, los oigo subir",
+      "por la escalera arrastrando los pies.",
+      "Espero que al morirme no me convierta",
+      "en un zombi de esos que vagan por el",
+      "vacío sin rumbo y oliendo a muerto.",
+      "Si alguien lee este diario, que salga",
+      "de esta casa cuanto antes, si puede.",
+      "Y a vosotros, espíritus de mierda:",
+      "¡¡IROS A TOMAR POR CULOOOOO!!"}},
 };
 
 std::size_t caracteres(const std::string &s)
@@ -354,10 +408,9 @@ void comprobarPagina(const Aventura &juego, int pagina)
     ASSERT_EQ(juego.pagina(), pagina);
     const PaginaEscrita &p = Paginas[pagina - 1];
     const std::vector<std::string> t = juego.textosVentana(IdVentana::LibroAbierto);
-    ASSERT_EQ(t.size(), p.lineas + 1);
-    EXPECT_EQ(t[0], p.cabecera);
-    for (const auto &[n, linea] : p.citadas)
-        EXPECT_EQ(t[n], linea) << "línea " << n;
+    std::vector<std::string> esperado{p.cabecera};
+    esperado.insert(esperado.end(), p.lineas.begin(), p.lineas.end());
+    EXPECT_EQ(t, esperado);
     for (std::size_t n = 1; n < t.size(); ++n) {
         EXPECT_FALSE(t[n].empty()) << "línea " << n;
         EXPECT_LE(caracteres(t[n]), 42u) << t[n];

@@ -80,6 +80,13 @@ TEST(Zonas, puntos_de_las_reglas)
     EXPECT_EQ(nombreZona(4, 4000, 6650), "");
     EXPECT_EQ(nombreZona(4, 4000, 6735), "Abajo");
     EXPECT_EQ(nombreZona(8, 2500, 3000), "lavabo");
+    // The bottom edge of the second pool of blood, not a corner.
+    EXPECT_EQ(nombreZona(4, 4000, 6525), "Sangre");
+    // A pointer between two twips: inside up to the bound itself.
+    EXPECT_EQ(nombreZona(1, 1230.0, 5759.5), "Puerta");
+    EXPECT_EQ(nombreZona(1, 1230.5, 3000), "");
+    // Left of and above the picture.
+    EXPECT_EQ(nombreZona(1, -15, -15), "");
 }
 
 TEST(Zonas, fuera_de_las_ocho_salas_no_hay_nombres)
@@ -131,6 +138,19 @@ const Tramo Tramos[] = {
     {"pasos negativos no se mueven", &paseoZombi, -1, 5000, 5, -1, 5000, Mirada::SinCambio},
     {"pasos en el minimo no se mueven", &paseoFantasma, -32768, 3600, 3, -32768, 3600, Mirada::SinCambio},
     {"fantasma sigue los pasos del zombi", &paseoFantasma, 30, 3600, 1, 31, 3550, Mirada::Izquierda},
+    {"zombi un paso", &paseoZombi, 0, 7080, 1, 1, 7030, Mirada::Izquierda},
+    {"zombi tic 22 ya de vuelta", &paseoZombi, 0, 7080, 22, 23, 6130, Mirada::Derecha},
+    {"zombi gira desde 20", &paseoZombi, 20, 6080, 1, 22, 6080, Mirada::Derecha},
+    {"zombi desde 40 va a casa", &paseoZombi, 40, 6980, 1, 0, 7080, Mirada::Derecha},
+    {"fantasma tic 79", &paseoFantasma, 0, 3600, 79, 80, 3500, Mirada::Derecha},
+    // The counter is shared: each enemy meets what the other left.
+    {"zombi con 41 va a casa", &paseoZombi, 41, 5000, 1, 0, 7080, Mirada::SinCambio},
+    {"fantasma con 60 de vuelta", &paseoFantasma, 60, 2600, 1, 61, 2650, Mirada::Derecha},
+    // A stopped walk keeps its place; only the end of its own cycle sends it home.
+    {"zombi lejos de casa", &paseoZombi, 0, 5000, 1, 1, 4950, Mirada::Izquierda},
+    {"zombi lejos de casa tras un ciclo", &paseoZombi, 0, 5000, 40, 0, 7080, Mirada::Derecha},
+    {"pasos negativos 100 tics", &paseoZombi, -1, 6000, 100, -1, 6000, Mirada::SinCambio},
+    {"fantasma en el minimo 100 tics", &paseoFantasma, -32768, 3000, 100, -32768, 3000, Mirada::SinCambio},
 };
 
 class Paseos : public testing::TestWithParam<Tramo> {};
