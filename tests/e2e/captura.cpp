@@ -1,6 +1,10 @@
 // Screenshots for the end-to-end run on a virtual X display:
 //   captura salida.png            the whole screen
-//   captura --diff a.png b.png    prints how many pixels differ
+//   captura --diff a.png b.png [X Y ANCHO ALTO]
+//       prints how many pixels differ, in the whole screen or in that area
+//   captura --colores PANTALLA X Y ANCHO ALTO
+//       prints how many colours the area holds (up to 100): a window not yet painted shows
+//       the root's two or one flat colour, a painted one its text and controls
 //   captura --nitidez uno.png X Y dos.png X Y ANCHO ALTO SALIDA
 //       the ANCHO x ALTO area at X,Y of a screenshot at scale 1, enlarged x2 with a smooth
 //       filter, against the area twice as large at X,Y of a screenshot at scale 2: prints
@@ -14,6 +18,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
+#include <QSet>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -112,16 +117,32 @@ int main(int argc, char **argv)
         return nitidez(args);
     if (args.size() >= 7 && args[1] == QLatin1String("--sala"))
         return sala(args);
-    if (args.size() == 4 && args[1] == QLatin1String("--diff")) {
+    if ((args.size() == 4 || args.size() == 8) && args[1] == QLatin1String("--diff")) {
         const QImage a = QImage(args[2]).convertToFormat(QImage::Format_RGB32);
         const QImage b = QImage(args[3]).convertToFormat(QImage::Format_RGB32);
         if (a.isNull() || b.isNull() || a.size() != b.size())
             return 2;
+        const QRect area = args.size() == 8 ? QRect(args[4].toInt(), args[5].toInt(), args[6].toInt(), args[7].toInt())
+                                            : a.rect();
+        if (!a.rect().contains(area))
+            return 2;
         long distintos = 0;
-        for (int y = 0; y < a.height(); ++y)
-            for (int x = 0; x < a.width(); ++x)
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
                 distintos += a.pixel(x, y) != b.pixel(x, y);
         std::printf("%ld\n", distintos);
+        return 0;
+    }
+    if (args.size() == 7 && args[1] == QLatin1String("--colores")) {
+        const QImage a = QImage(args[2]).convertToFormat(QImage::Format_RGB32);
+        const QRect area(args[3].toInt(), args[4].toInt(), args[5].toInt(), args[6].toInt());
+        if (a.isNull() || area.isEmpty() || !a.rect().contains(area))
+            return 2;
+        QSet<QRgb> colores;
+        for (int y = area.top(); y <= area.bottom() && colores.size() < 100; ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                colores.insert(a.pixel(x, y));
+        std::printf("%d\n", int(std::min<qsizetype>(colores.size(), 100)));
         return 0;
     }
     if (args.size() != 2)

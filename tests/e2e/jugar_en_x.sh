@@ -34,19 +34,45 @@ otra_ventana() {  # like ventana, but a different window from $2 (the game windo
   done
   fallo "no aparece otra ventana «$1»"
 }
-foto() { sleep 0.4; "$captura" "$artefactos/$1.png"; }
+foto() { pintada "$artefactos/$1.png" "$2"; }  # foto NOMBRE VENTANA
 clic() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 # enfocar VENTANA TITULO: the keyboard to that window, or the step fails here.
 enfocar() {
   timeout 10 xdotool windowfocus --sync "$1" || fallo "el foco no llega a la ventana «$2»${ultima_orden:+ (tras «$ultima_orden»)}"
 }
+# The command box (Text1) of the game window, on the screen: X Y ANCHO ALTO.
+caja_de_ordenes() {
+  local X Y
+  eval "$(xdotool getwindowgeometry --shell "$juego" | grep -E '^[XY]=[0-9]+$')"
+  echo "$((X + 8)) $((Y + 472)) 273 19"
+}
+# Whether the command box differs from the empty one in vacia.png by more than a caret.
+caja_escrita() {
+  "$captura" "$trabajo/ahora.png" &&
+    [ "$("$captura" --diff "$trabajo/vacia.png" "$trabajo/ahora.png" $(caja_de_ordenes))" -gt 40 ]
+}
+# The game took the order: the box is empty again, or the game window made way for another.
+orden_tomada() {
+  xdotool search --onlyvisible --name '^Nublerio en "La Zurrumbla"$' 2>/dev/null | grep -qx "$juego" || return 0
+  ! caja_escrita
+}
 orden() {  # types an order into the command box of the game window and presses Enter
   enfocar "$juego" 'Nublerio en "La Zurrumbla"'
   ultima_orden=$1
+  "$captura" "$trabajo/vacia.png"
   xdotool type --delay 5 "$1"
+  hasta 10 "«$1» no se ve en la caja de órdenes" caja_escrita
   xdotool key Return
-  sleep 0.3
+  hasta 10 "el juego no toma la orden «$1»: sigue en la caja" orden_tomada
 }
+# The "Partida" menu drawn open: the screen where "Guardar Partida" will be differs from
+# antes.png, and two screenshots in a row agree there.
+menu_abierto() {
+  "$captura" "$trabajo/ahora.png" && "$captura" "$trabajo/otra.png" &&
+    [ "$("$captura" --diff "$trabajo/antes.png" "$trabajo/ahora.png" 140 40 70 14)" -gt 0 ] &&
+    [ "$("$captura" --diff "$trabajo/ahora.png" "$trabajo/otra.png" 140 40 70 14)" -eq 0 ]
+}
+sin_ventana() { ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 sin_avisos() { ! xdotool search --onlyvisible --name '^Aviso$' >/dev/null 2>&1 || fallo "mensaje de aviso en pantalla"; }
 arrancar() {
   if [ "$modo" = instalado ]; then
@@ -69,15 +95,16 @@ esperar_fin() {
 # First game: from the menu to the ending.
 arrancar
 menu=$(ventana "Menú Principal")
-foto menu
+foto menu "$menu"
 if [ "$modo" = instalado ]; then
+  "$captura" "$trabajo/antes.png"
   clic "$menu" 144 8                      # "Partida"
-  sleep 0.4
+  hasta 10 "no se abre el menú «Partida»" menu_abierto
   xdotool mousemove 175 47 click 1        # "Guardar Partida"
   aviso=$(ventana "Aviso")
   enfocar "$aviso" Aviso
   xdotool key Return
-  sleep 0.3
+  hasta 10 "el aviso no se cierra" sin_ventana '^Aviso$'
   [ -f "$trabajo/partida.pit" ] || fallo "la partida no se guarda en la carpeta actual"
 fi
 clic "$menu" 36 142                       # "Juego"
@@ -104,20 +131,20 @@ jugar "pasillo:sala2:casa2" "puerta izquierda:sala3:cocina" "coger pistola::coci
 sin_avisos
 orden "usar vater"
 bicho=$(otra_ventana 'Nublerio en "La Zurrumbla"' "$juego")
-foto bicharraco
+foto bicharraco "$bicho"
 clic "$bicho" 140 464                     # "Intentar pegarle"
 juego=$(otra_ventana 'Nublerio en "La Zurrumbla"' "$bicho")
 jugar "puerta::casa3" "pasillo::casa2" "puerta derecha:sala4:arriba1" "pasillo:sala5:arriba2" \
       "brebaje fantasma::arriba2"
 orden "abrir caja fuerte"
 caja=$(ventana "Combinación de la caja fuerte")
-foto caja
+foto caja "$caja"
 for xy in "208 104" "128 144" "128 64" "208 144" "128 184"; do  # Antorcha, Sonrisa, Lineas, ¿?, Huella
   clic "$caja" $xy
-  sleep 0.1
+  sleep 0.1  # pacing only: one click after another, as a player clicks; nothing to wait for
 done
 final=$(ventana "Fin del juego")
-foto final
+foto final "$final"
 sin_avisos
 clic "$final" 196 172                     # "FIN"
 esperar_fin
@@ -131,7 +158,7 @@ juego=$(ventana 'Nublerio en "La Zurrumbla"')
 enfocar "$juego" 'Nublerio en "La Zurrumbla"'
 xdotool key Escape
 adios=$(ventana "Salir")
-foto salir
+foto salir "$adios"
 enfocar "$adios" Salir
 xdotool key Return
 esperar_fin

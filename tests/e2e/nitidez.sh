@@ -25,7 +25,7 @@ sala1() {
   (cd "$trabajo" && QT_SCALE_FACTOR=$escala exec ./nublerio) &
   juego_pid=$!
   menu=$(ventana "Menú Principal")
-  sleep 0.3
+  pintada "$trabajo/menu.png" "$menu"   # painted, so it takes the click
   xdotool mousemove --window "$menu" $((36 * escala)) $((142 * escala)) click 1   # "Juego"
   juego=$(ventana 'Nublerio en "La Zurrumbla"')
   xdotool mousemove 0 0                 # the pointer off the picture

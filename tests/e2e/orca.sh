@@ -70,7 +70,8 @@ eval "$(dbus-launch --sh-syntax)"
 pids+=($!)
 openbox >/dev/null 2>&1 &
 pids+=($!)
-for _ in $(seq 50); do xdotool getactivewindow >/dev/null 2>&1 && break; sleep 0.1; done
+# Openbox is up once a window of its own class exists.
+hasta 10 "el gestor de ventanas no arranca" xdotool search --class openbox
 script -qfec "orca -u '$trabajo/prefs' --debug-file /dev/stdout -e speech -d braille" \
   "$log" >/dev/null 2>&1 &
 pids+=($!)
@@ -88,10 +89,23 @@ dice() {
   done
   fallo "Orca no dice «$1»"
 }
+# Keys at a person's pace: a screen reader speaks each focus change before the next key
+# moves it on. Pacing only; what must be heard is waited for with `dice`.
 tecla() { xdotool key --delay 80 "$@"; sleep 0.3; }
+# Orca has said all it had to about the typing: no new utterance in three polls in a row.
+callado() {
+  local antes ahora quietas=0 fin=$((SECONDS + 15))
+  antes=$(grep -ac "SPEECH OUTPUT" "$log" || true)
+  while [ "$quietas" -lt 3 ]; do
+    sleep 0.1
+    ahora=$(grep -ac "SPEECH OUTPUT" "$log" || true)
+    if [ "$ahora" = "$antes" ]; then quietas=$((quietas + 1)); else quietas=0 antes=$ahora; fi
+    [ "$SECONDS" -lt "$fin" ] || fallo "Orca no deja de hablar tras escribir «$1»"
+  done
+}
 orden() {  # types an order in the command box and presses Enter
   xdotool type --delay 15 "$1"
-  sleep 0.2
+  callado "$1"
   desde_aqui
   xdotool key Return
 }

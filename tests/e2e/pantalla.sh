@@ -31,6 +31,7 @@ pantalla_virtual() {
   Xvfb -displayfd 5 -screen 0 "${1}x24" -nolisten tcp >/dev/null 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 100); do [ -s "$trabajo/display" ] && break; sleep 0.1; done
+  [ -s "$trabajo/display" ] || { echo "FALLO: Xvfb no da su pantalla" >&2; exit 1; }
   export DISPLAY=":$(head -n1 "$trabajo/display")"
 }
 
@@ -38,6 +39,35 @@ pantalla_virtual() {
 # script's own.)
 ventana() {
   timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n1 || fallo "no aparece la ventana «$1»"
+}
+
+# hasta SEGUNDOS MENSAJE ORDEN...: runs ORDEN every tenth of a second until it succeeds, and
+# fails with MENSAJE once SEGUNDOS have gone by. (`fallo` is each script's own.)
+hasta() {
+  local fin=$((SECONDS + $1)) mensaje=$2
+  shift 2
+  until "$@"; do
+    [ "$SECONDS" -lt "$fin" ] || fallo "$mensaje"
+    sleep 0.1
+  done
+}
+
+# pintada PNG VENTANA: screenshots into PNG until window VENTANA is painted (its area holds
+# more colours than the bare root's one or two) and still (two screenshots in a row alike),
+# 10 s at most. The script sets `captura` to the screenshot helper.
+pintada() {
+  local X Y WIDTH HEIGHT
+  eval "$(xdotool getwindowgeometry --shell "$2" | grep -E '^(X|Y|WIDTH|HEIGHT)=[0-9]+$')"
+  "$captura" "$trabajo/previa.png"
+  hasta 10 "la ventana no se pinta del todo (${1##*/})" pintada_y_quieta "$1" "$X" "$Y" "$WIDTH" "$HEIGHT"
+}
+pintada_y_quieta() {
+  local distintos colores
+  "$captura" "$1" || return 1
+  distintos=$("$captura" --diff "$trabajo/previa.png" "$1") || return 1
+  colores=$("$captura" --colores "$1" "$2" "$3" "$4" "$5") || return 1
+  cp "$1" "$trabajo/previa.png"
+  [ "$distintos" -eq 0 ] && [ "$colores" -gt 8 ]
 }
 
 # Room pictures: fingerprints of the room area (see captura.cpp) are 0 from the right
