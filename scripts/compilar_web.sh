@@ -52,6 +52,7 @@ ficheros=$(cd "$sitio" && find . -type f ! -name sw.js | sed 's|^\./||' | LC_ALL
 version=$(cd "$sitio" && cat $ficheros | sha256sum | cut -c1-12)
 # The page names the same version, to put the rule book it downloads into that copy itself.
 sed -i "s|@VERSION@|$version|" "$sitio/index.html"
-lista=$(printf '"./",'; for f in $ficheros; do printf '"%s",' "$f"; done)
+# The page itself is kept once, as "./" (the service worker answers index.html with it).
+lista=$(printf '"./",'; for f in $ficheros; do [ "$f" = index.html ] || printf '"%s",' "$f"; done)
 sed -e "s|@VERSION@|$version|" -e "s|@FICHEROS@|${lista%,}|" web/sw.js > "$sitio/sw.js"
 echo "Página lista en $sitio"

@@ -484,6 +484,16 @@ function empezar(seguir) {
 // A copy of it goes straight into the offline copy (the service worker's cache, named by
 // the build's version), so the service worker does not download it again either.
 let copiado = Promise.resolve();
+// The page and the files it has loaded so far go into the offline copy too, taken from the
+// browser's own copy (at most a 304 to confirm each): WebKit's service worker would
+// otherwise download every one of them again.
+function copiarLoCargado(c) {
+  const rutas = ['./', ...performance.getEntriesByType('resource').map((e) => new URL(e.name, location.href))
+    .filter((u) => u.origin === location.origin && !/\/(nublerio\.wasm|sw\.js)$/.test(u.pathname))
+    .map((u) => u.pathname.slice(new URL('./', location.href).pathname.length))];
+  return Promise.all([...new Set(rutas)].map((f) => c.match(f).then((ya) => ya || fetch(f)
+    .then((r) => (r.ok ? c.put(f, r) : null)).catch(() => {}))));
+}
 function instanciar(importaciones, listo) {
   const pedido = window.reglamento || fetch('nublerio.wasm');
   pedido.then((r) => {
@@ -493,7 +503,8 @@ function instanciar(importaciones, listo) {
     const version = document.documentElement.dataset.version;
     if (version && window.caches && location.protocol.startsWith('http')) {
       const copia = r.clone();
-      copiado = caches.open('nublerio-' + version).then((c) => c.put('nublerio.wasm', copia)).catch(() => {});
+      copiado = caches.open('nublerio-' + version).then((c) => c.put('nublerio.wasm', copia)
+        .then(() => copiarLoCargado(c))).catch(() => {});
     }
     return r;
   }).then((r) => WebAssembly.instantiateStreaming(r.clone(), importaciones)
@@ -549,6 +560,8 @@ async function arrancar() {
   const reanudada = empezar(true);
   if (primero && pulsadoAntes && !reanudada) $('menuBotones').querySelector(`button[data-control="${pulsadoAntes}"]`)?.click();
   $('pagina').removeAttribute('aria-busy');
+  // When the rule book is ready behind the menu, for the page's measures.
+  performance.mark('nublerio-listo');
   document.body.dataset.listo = 'si';
   // What the tests read: the rule book itself, never a copy of it.
   window.nublerio = { juego: () => juego };

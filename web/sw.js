@@ -17,5 +17,7 @@ self.addEventListener('activate', (e) => {
 });
 self.addEventListener('fetch', (e) => {
   if (e.request.method !== 'GET') return;
-  e.respondWith(caches.match(e.request, { ignoreSearch: true }).then((r) => r || fetch(e.request)));
+  // The page is kept once, as "./": asked for by its own name, it is the same page.
+  const pagina = e.request.mode === 'navigate' && new URL(e.request.url).pathname.endsWith('/index.html');
+  e.respondWith(caches.match(pagina ? './' : e.request, { ignoreSearch: true }).then((r) => r || fetch(e.request)));
 });
