@@ -358,6 +358,124 @@ function anunciar(texto) {
   regiones[turno].textContent = texto;
 }
 
+// ---- the voice --------------------------------------------------------------------------
+
+// The game reads itself aloud, off until the player turns it on: the rule book's words for
+// each event, in a Spanish voice, one reply at a time. Every call to the speech engine goes
+// through one object; a test may put its own in window.motorDeVoz before the page runs.
+const VOZ = 'nublerio.voz';
+// Voices may be listed a moment after the first question (Chromium asks speech-dispatcher).
+const ESPERA_VOCES_MS = 3000;
+// What the engine reports when it cannot speak at all (a lost utterance, e.g. one with no
+// click before it, is not that).
+const SIN_SINTESIS = ['synthesis-failed', 'synthesis-unavailable', 'language-unavailable', 'voice-unavailable'];
+
+const vozDelNavegador = {
+  voces: () => (window.speechSynthesis ? speechSynthesis.getVoices() : []),
+  alCambiar(fn) { if (window.speechSynthesis) speechSynthesis.addEventListener('voiceschanged', fn); },
+  callar() { speechSynthesis.cancel(); },
+  decir(texto, voz, alFallar) {
+    const u = new SpeechSynthesisUtterance(texto);
+    // An English browser ignores the page's lang: each utterance says its own.
+    u.lang = 'es-ES';
+    u.voice = voz;
+    u.addEventListener('error', (e) => { if (SIN_SINTESIS.includes(e.error)) alFallar(); });
+    speechSynthesis.speak(u);
+  },
+};
+const motorDeVoz = () => window.motorDeVoz || vozDelNavegador;
+
+const voz = { activa: false, elegida: null, buscando: null, alLlegar: null, escuchando: false, pendiente: null, ultimo: '' };
+
+function vozEspanola() {
+  const lengua = (v) => String(v.lang || '').replace('_', '-').toLowerCase();
+  const es = motorDeVoz().voces().filter((v) => /^es(-|$)/.test(lengua(v)));
+  return es.find((v) => lengua(v) === 'es-es') || es.find((v) => lengua(v) === 'es') || es[0] || null;
+}
+
+function buscarVoz() {
+  if (voz.buscando) return voz.buscando;
+  if (!voz.escuchando) {
+    voz.escuchando = true;
+    motorDeVoz().alCambiar(() => voz.alLlegar?.());
+  }
+  voz.buscando = new Promise((ok) => {
+    const ya = vozEspanola();
+    if (ya) return ok(ya);
+    const plazo = setTimeout(() => ok(vozEspanola()), ESPERA_VOCES_MS);
+    voz.alLlegar = () => { const v = vozEspanola(); if (v) { clearTimeout(plazo); ok(v); } };
+  }).then((v) => {
+    voz.alLlegar = null;
+    // None yet: the next time the voice is turned on asks again.
+    if (!v) voz.buscando = null;
+    return v;
+  });
+  return voz.buscando;
+}
+
+function ponerVoz(activa) {
+  const antes = voz.activa;
+  voz.activa = activa;
+  $('voz').setAttribute('aria-pressed', String(activa));
+  try { localStorage.setItem(VOZ, activa ? 'si' : 'no'); } catch (e) { /* not kept: on for this visit */ }
+  if (!activa) {
+    voz.pendiente = null;
+    if (antes && voz.elegida) motorDeVoz().callar();
+    return;
+  }
+  // Turned on, the engine is asked for its voices; nothing waits for it.
+  buscarVoz().then((v) => {
+    if (!voz.activa) return;
+    if (!v) { sinVoz(); return; }
+    voz.elegida = v;
+    const t = voz.pendiente;
+    voz.pendiente = null;
+    if (t) hablar(t);
+  });
+}
+
+// Never Spanish in another language's voice: said once, and the voice is off again.
+function sinVoz() {
+  if (!voz.activa) return;
+  voz.elegida = null;
+  voz.buscando = null;
+  ponerVoz(false);
+  mensajes.push({ titulo: rot.aviso, texto: rot.sinVozEspanola, exclamacion: false });
+  siguienteMensaje();
+}
+
+// What the voice says now, stopping whatever it was still saying; empty: only that.
+function hablar(texto) {
+  if (texto) voz.ultimo = texto;
+  if (!voz.activa) return;
+  if (!voz.elegida) { voz.pendiente = texto; return; }
+  const motor = motorDeVoz();
+  motor.callar();
+  if (texto) motor.decir(texto, voz.elegida, sinVoz);
+}
+
+function teclaDeVoz(e) {
+  if (e.altKey || e.ctrlKey || e.metaKey || e.shiftKey) return;
+  if (e.key === rot.teclaVoz) {
+    e.preventDefault();
+    ponerVoz(!voz.activa);
+  } else if (e.key === rot.teclaRepetir) {
+    e.preventDefault();
+    if (voz.ultimo) hablar(voz.ultimo);
+  }
+}
+
+// ---- the rule book's updates, applied ----------------------------------------------------
+
+// The rule book's words for the event, its one place: in the house the live region says
+// them (a side window is read as it opens); the voice says them wherever they come, and a
+// new reply in the house stops what it was still saying.
+function anunciarEvento(u) {
+  const enLaCasa = vista === 'Form1' && !abierta;
+  if (enLaCasa && (u.anuncio || u.limpiar)) anunciar(u.anuncio);
+  if (u.anuncio || (enLaCasa && u.limpiar)) hablar(u.anuncio);
+}
+
 function aplicar(u) {
   if (u.limpiar) $('orden').value = '';
   pintarRespuestas();
@@ -377,9 +495,7 @@ function aplicar(u) {
   }
   pintarFiguras();
   relojes();
-  // In the house, the rule book's words for the event, once; a side window is read as it
-  // opens.
-  if (vista === 'Form1' && !abierta && (u.anuncio || u.limpiar)) anunciar(u.anuncio);
+  anunciarEvento(u);
   mensajes.push(...u.mensajes);
   if (u.fin) finPendiente = true;
   if (finPendiente) olvidarEnCurso();
@@ -534,6 +650,13 @@ async function arrancar() {
   $('respuestas').setAttribute('aria-label', rot.respuestas);
   $('avisoAceptar').textContent = rot.aceptar;
   $('otraVez').textContent = rot.otraVez;
+  $('voz').textContent = rot.voz;
+  $('voz').addEventListener('click', () => ponerVoz(!voz.activa));
+  document.addEventListener('keydown', teclaDeVoz);
+  let vozGuardada = false;
+  try { vozGuardada = localStorage.getItem(VOZ) === 'si'; } catch (e) { /* off */ }
+  if (vozGuardada) ponerVoz(true);
+  $('menuVoz').hidden = false;
 
   $('orden').addEventListener('keydown', (e) => {
     if (e.key === 'Enter') { e.preventDefault(); enviarOrden(); }
@@ -564,7 +687,7 @@ async function arrancar() {
   performance.mark('nublerio-listo');
   document.body.dataset.listo = 'si';
   // What the tests read: the rule book itself, never a copy of it.
-  window.nublerio = { juego: () => juego };
+  window.nublerio = { juego: () => juego, rotulos: () => rot };
   if ('serviceWorker' in navigator && location.protocol.startsWith('http'))
     copiado.then(() => navigator.serviceWorker.register('sw.js')).catch(() => {});
 }

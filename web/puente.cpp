@@ -259,6 +259,11 @@ val rotulos()
     }
     r.set("botonesDeLaPagina", extra);
     r.set("otraVez", std::string(rotulo::JugarOtraVez));
+    r.set("voz", std::string(rotulo::Voz));
+    r.set("teclaVoz", std::string(rotulo::TeclaVoz));
+    r.set("teclaRepetir", std::string(rotulo::TeclaRepetir));
+    r.set("sinVozEspanola", std::string(rotulo::SinVozEspanola));
+    r.set("aviso", std::string(rotulo::Aviso));
     r.set("despedida", despedida());
     r.set("titulo", std::string(fichaVentana(IdVentana::Form1).titulo));
     r.set("fichero", std::string(NombrePartida));

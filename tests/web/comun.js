@@ -35,7 +35,9 @@ const TIPOS = { '.html': 'text/html; charset=utf-8', '.css': 'text/css', '.js': 
 // A static server on 127.0.0.1, as any host would serve the folder: only files inside it,
 // with a validator, so a copy already held is confirmed (304) instead of sent again. Every
 // request is written down (path, status, bytes sent) for the tests that count them.
-function servir(sitio) {
+// With cabecera, that text goes into the page's head before any of its scripts, as an
+// engine's own start-up script would (WebKitWebDriver has none).
+function servir(sitio, { cabecera } = {}) {
   const raiz = path.resolve(sitio);
   const peticiones = [];
   const servidor = http.createServer((pet, res) => {
@@ -46,6 +48,8 @@ function servir(sitio) {
     if (fs.existsSync(fichero) && fs.statSync(fichero).isDirectory()) fichero = path.join(fichero, 'index.html');
     fs.readFile(fichero, (err, datos) => {
       if (err) { anotar(404); res.writeHead(404); return res.end(); }
+      if (cabecera && fichero === path.join(raiz, 'index.html'))
+        datos = Buffer.from(datos.toString('utf8').replace('<meta charset="utf-8">', (m) => m + cabecera));
       const etiqueta = '"' + require('crypto').createHash('sha1').update(datos).digest('hex').slice(0, 16) + '"';
       const cabeceras = { 'Content-Type': TIPOS[path.extname(fichero)] || 'application/octet-stream', ETag: etiqueta };
       if (pet.headers['if-none-match'] === etiqueta) { anotar(304); res.writeHead(304, cabeceras); return res.end(); }

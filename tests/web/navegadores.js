@@ -201,7 +201,7 @@ async function pantalla(dir) {
   return { proceso: x, display: ':' + n };
 }
 
-const TECLAS = { Enter: 'ENTER', Escape: 'ESCAPE', Tab: 'TAB', ArrowUp: 'ARROW_UP', ArrowDown: 'ARROW_DOWN', Backspace: 'BACK_SPACE' };
+const TECLAS = { Enter: 'ENTER', Escape: 'ESCAPE', Tab: 'TAB', ArrowUp: 'ARROW_UP', ArrowDown: 'ARROW_DOWN', Backspace: 'BACK_SPACE', F2: 'F2', F4: 'F4' };
 
 class PaginaWebkit extends Generica {
   constructor(driver, nav) {
