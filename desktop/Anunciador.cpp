@@ -1,9 +1,5 @@
 #include "desktop/Anunciador.h"
 
-#include "desktop/Ventana.h"
-
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QEvent>
 #include <QTimer>
 #include <utility>
@@ -13,29 +9,7 @@ namespace {
 // A window that never becomes active (no window manager) must not keep the text forever.
 constexpr int EsperaMaximaMs = 400;
 
-QAccessibleInterface *fabrica(const QString &clase, QObject *objeto)
-{
-    if (clase == QLatin1String("Anunciador"))
-        return new QAccessibleWidget(static_cast<QWidget *>(objeto), QAccessible::Notification);
-    // An image box is a picture from its first moment: a screen reader keeps the role it
-    // first learns, and the picture comes only when the box is first shown.
-    if (clase == QLatin1String("CajaImagen"))
-        return new QAccessibleWidget(static_cast<QWidget *>(objeto), QAccessible::Graphic);
-    if (clase == QLatin1String("Ventana") && static_cast<Ventana *>(objeto)->esDialogo())
-        return new QAccessibleWidget(static_cast<QWidget *>(objeto), QAccessible::Dialog);
-    return nullptr;
-}
-
 }  // namespace
-
-void instalarRolesAccesibles()
-{
-    static const bool instalada = [] {
-        QAccessible::installFactory(fabrica);
-        return true;
-    }();
-    Q_UNUSED(instalada);
-}
 
 Anunciador::Anunciador(QWidget *ventana) : QWidget(ventana)
 {

@@ -23,8 +23,3 @@ private:
 
     QString pendiente_;
 };
-
-// Screen-reader roles of the game's own widgets: the announcer is a notification, and
-// every window but the game window is a dialog, so that Orca reads its texts when it
-// opens, as it does for a message box. Installed once, before the first window is made.
-void instalarRolesAccesibles();

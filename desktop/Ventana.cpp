@@ -1,10 +1,41 @@
 #include "desktop/Ventana.h"
 
-#include "desktop/Anunciador.h"
 #include "desktop/Imagenes.h"
 #include "desktop/Twips.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
+
+namespace {
+
+// Screen-reader roles of the game's own widgets, known by their class names: the announcer
+// is a notification, an image box a picture, and every window but the game window a
+// dialog, so that Orca reads its texts when it opens, as it does for a message box.
+QAccessibleInterface *fabrica(const QString &clase, QObject *objeto)
+{
+    if (clase == QLatin1String("Anunciador"))
+        return new QAccessibleWidget(static_cast<QWidget *>(objeto), QAccessible::Notification);
+    // An image box is a picture from its first moment: a screen reader keeps the role it
+    // first learns, and the picture comes only when the box is first shown.
+    if (clase == QLatin1String("CajaImagen"))
+        return new QAccessibleWidget(static_cast<QWidget *>(objeto), QAccessible::Graphic);
+    if (clase == QLatin1String("Ventana") && static_cast<Ventana *>(objeto)->esDialogo())
+        return new QAccessibleWidget(static_cast<QWidget *>(objeto), QAccessible::Dialog);
+    return nullptr;
+}
+
+// Once, before the first window asks for its role.
+void instalarRolesAccesibles()
+{
+    static const bool instalada = [] {
+        QAccessible::installFactory(fabrica);
+        return true;
+    }();
+    Q_UNUSED(instalada);
+}
+
+}  // namespace
 
 Ventana::Ventana(IdVentana id, int anchoTwips, int altoTwips) : QWidget(nullptr), id_(id)
 {
