@@ -5,7 +5,8 @@
 // run. Run it with and without an accessibility bus (bench/paseo_con_bus.sh does both);
 // the bus is what a screen-reader user always has.
 //
-//   bench_paseo_cuota [--segundos=10] [benchmark flags]
+//   bench_paseo_cuota [--segundos=10] [--pintadas] [benchmark flags]
+// --pintadas lists, after each pass, the paint events each widget got and their pixels.
 #include "core/PruebasAventura.h"
 #include "desktop/Form1.h"
 #include "desktop/Juego.h"
@@ -16,6 +17,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QMap>
+#include <QPainter>
+#include <QPaintEvent>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -41,8 +45,33 @@ public:
     int mensajes = 0;
 };
 
+// With --pintadas: which widgets paint and how many pixels, so that a pass tells what a
+// step repaints besides the sprite's two places.
+class Pintadas : public QObject {
+public:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint) {
+            auto &c = cuenta[o->objectName().isEmpty() ? o->metaObject()->className() : o->objectName()];
+            ++c.first;
+            for (const QRect &r : static_cast<QPaintEvent *>(e)->region())
+                c.second += long(r.width()) * r.height();
+        }
+        return false;
+    }
+    void informar(const char *pasada)
+    {
+        for (auto it = cuenta.cbegin(); it != cuenta.cend(); ++it)
+            std::printf("  %s: %s painted %ld times, %ld pixels\n", pasada, qPrintable(it.key()),
+                        it.value().first, it.value().second);
+        cuenta.clear();
+    }
+    QMap<QString, std::pair<long, long>> cuenta;
+};
+
 struct Mundo {
     PlataformaMedida plataforma;
+    std::unique_ptr<Pintadas> pintadas;
     std::unique_ptr<Juego> juego;
     double segundos = 10;
     long tics = 0;  // ticks the game's real clock gave
@@ -84,10 +113,13 @@ Form1 &ventanaEn(int sala)
     return f;
 }
 
-void enSala(benchmark::State &estado, int sala)
+// The event loop left alone for the pass: the process's CPU time over the wall time, and
+// the ticks the clock gave meanwhile.
+void medir(benchmark::State &estado, const char *pasada)
 {
-    Form1 &f = ventanaEn(sala);
     const long tics0 = mundo->tics;
+    if (mundo->pintadas)
+        mundo->pintadas->cuenta.clear();
     double cpu = 0, pared = 0;
     for (auto _ : estado) {
         QElapsedTimer reloj;
@@ -99,6 +131,14 @@ void enSala(benchmark::State &estado, int sala)
     }
     estado.counters["cpu_share_percent"] = 100.0 * cpu / pared;
     estado.counters["ticks"] = double(mundo->tics - tics0);
+    if (mundo->pintadas)
+        mundo->pintadas->informar(pasada);
+}
+
+void enSala(benchmark::State &estado, int sala)
+{
+    Form1 &f = ventanaEn(sala);
+    medir(estado, sala == 1 ? "standing" : "walking");
     f.hide();
     // Every clock stopped, so the next pass starts still.
     PruebasAventura prueba(mundo->juego->aventura());
@@ -112,8 +152,72 @@ void enSala(benchmark::State &estado, int sala)
 void pieEnSala1(benchmark::State &estado) { enSala(estado, 1); }
 void paseoEnSala2(benchmark::State &estado) { enSala(estado, 2); }
 
+// The floor Qt sets for a walk: a bare window of the game window's size holding a room
+// picture of the same size, over which the same sprite steps the same distance at the
+// same period, repainting only its old and new places. No controls, no rule book.
+class PaseoDesnudo : public QWidget {
+public:
+    PaseoDesnudo(QWidget *ventana, const QPixmap &fondo, const QPixmap &sprite)
+        : QWidget(ventana), fondo_(fondo), sprite_(sprite)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        resize(fondo.deviceIndependentSize().toSize());
+        reloj_.setInterval(PeriodoRelojMs);
+        reloj_.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&reloj_, &QTimer::timeout, this, [this] {
+            const QRect antes(esquina_, sprite_.deviceIndependentSize().toSize());
+            // Steps of 50 twips (3 or 4 pixels), back and forth across the picture.
+            paso_ += sentido_;
+            if (paso_ <= 0 || paso_ >= 120)
+                sentido_ = -sentido_;
+            esquina_.setX(20 + paso_ * PasoTwips / TwipsPorPixel);
+            update(antes.united(QRect(esquina_, antes.size())));
+            ++mundo->tics;
+        });
+    }
+    QTimer reloj_;
+
+protected:
+    void paintEvent(QPaintEvent *e) override
+    {
+        QPainter p(this);
+        for (const QRect &r : e->region())
+            p.drawPixmap(r, fondo_, QRectF(r.topLeft() * fondo_.devicePixelRatio(), r.size() * fondo_.devicePixelRatio()));
+        p.drawPixmap(esquina_, sprite_);
+    }
+
+private:
+    QPixmap fondo_, sprite_;
+    QPoint esquina_{20, 300};
+    int paso_ = 0, sentido_ = 1;
+};
+
+void paseoDesnudo(benchmark::State &estado)
+{
+    Juego &j = *mundo->juego;
+    for (QWidget *w : j.ventanasVisibles())
+        w->hide();
+    const qreal ratio = j.form1().devicePixelRatioF();
+    QWidget ventana;
+    ventana.resize(j.form1().size());
+    // Room 2's picture and its walker's sprite, as the game shows them.
+    const Sala &sala = *salaNumero(2);
+    const char *sprite = "";
+    for (const Figura &f : sala.figuras)
+        if (f.paseo)
+            sprite = f.paseo->ficheroIzquierda;
+    PaseoDesnudo escena(&ventana, j.dibujos().fondo(qs(sala.fondo), ratio).pixmap,
+                        j.dibujos().sprite(QString::fromLatin1(sprite), ratio));
+    escena.move(j.form1().Image1->pos());
+    ventana.show();
+    escena.reloj_.start();
+    dejarCorrer(1.0);
+    medir(estado, "bare walk");
+}
+
 // One pass each: every pass is already many seconds of ticks.
 BENCHMARK(pieEnSala1)->Iterations(1)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(paseoDesnudo)->Iterations(1)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(paseoEnSala2)->Iterations(1)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 class Informe : public benchmark::ConsoleReporter {
@@ -145,9 +249,13 @@ public:
 int main(int argc, char **argv)
 {
     Mundo m;
+    bool pintadas = false;
     for (int i = 1; i < argc; ++i)
-        if (std::strncmp(argv[i], "--segundos=", 11) == 0) {
-            m.segundos = std::atof(argv[i] + 11);
+        if (std::strncmp(argv[i], "--segundos=", 11) == 0 || std::strcmp(argv[i], "--pintadas") == 0) {
+            if (argv[i][2] == 's')
+                m.segundos = std::atof(argv[i] + 11);
+            else
+                pintadas = true;
             for (int j = i; j < argc - 1; ++j)
                 argv[j] = argv[j + 1];
             --argc;
@@ -161,6 +269,10 @@ int main(int argc, char **argv)
         return 1;
     }
     mundo = &m;
+    if (pintadas) {
+        m.pintadas = std::make_unique<Pintadas>();
+        app.installEventFilter(m.pintadas.get());
+    }
     m.juego = std::make_unique<Juego>(m.plataforma);
     m.juego->iniciar();
     QObject::connect(&m.juego->reloj(), &QTimer::timeout, [&m] { ++m.tics; });
@@ -176,12 +288,18 @@ int main(int argc, char **argv)
     Informe informe;
     benchmark::RunSpecifiedBenchmarks(&informe);
 
-    const auto pie = informe.cuota.find("pieEnSala1"), paseo = informe.cuota.find("paseoEnSala2");
+    const auto pie = informe.cuota.find("pieEnSala1"), paseo = informe.cuota.find("paseoEnSala2"),
+               desnudo = informe.cuota.find("paseoDesnudo");
     if (pie != informe.cuota.end() && paseo != informe.cuota.end()) {
-        std::printf("\nShare of a core, accessibility %s: standing in room 1 %.3f %%, walking in room 2 %.3f %%\n",
+        std::printf("\nShare of a core, accessibility %s: standing in room 1 %.3f %%, walking in room 2 %.3f %%",
                     QAccessible::isActive() ? "on" : "off", pie->second, paseo->second);
+        if (desnudo != informe.cuota.end())
+            std::printf(", bare walk %.3f %%", desnudo->second);
+        std::printf("\nWalking - standing: %.3f %% of a core\n", paseo->second - pie->second);
         if (pie->second > 0)
             std::printf("Ratio walking / standing: %.2fx\n", paseo->second / pie->second);
+        if (desnudo != informe.cuota.end() && desnudo->second > 0)
+            std::printf("Ratio walking / bare walk: %.2fx\n", paseo->second / desnudo->second);
     }
     benchmark::Shutdown();
     mundo = nullptr;

@@ -2,7 +2,9 @@
 # The walk's share of a core on a real X display (Xvfb), without and then with an
 # accessibility bus, as every screen-reader user has it: a listener on the bus asks for
 # the events a screen reader asks for, so the toolkit's bridge really sends them, and
-# reads the whole tree every NUBLERIO_LECTURAS seconds (1.5 unless told).
+# reads the whole tree every NUBLERIO_LECTURAS seconds (1.5 unless told). The walk is
+# compared with standing in a still room and with the same walk in a bare Qt window, the
+# floor any Qt window pays to repaint a sprite 20 times a second, all in the same run.
 # Everything is private: its own display, its own session bus (dbus-run-session), its
 # own accessibility bus and its own XDG_RUNTIME_DIR; only what is started here is stopped.
 #
@@ -83,13 +85,14 @@ FIN
 
 xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash "$tmp/todo.sh" "$@"
 
-# One table of the four figures, and the walk with the bus against standing without it.
+# One table: standing, the game's walk, and the same walk in a bare Qt window (the floor Qt
+# sets), each pass with and without the bus; what the walk adds to standing; and the ratios.
 cuota() { sed -n "s/.*$2 \([0-9.]*\) %.*/\1/p" "$1" | head -1; }
 grep -q "accessibility on" "$tmp/con.txt" || echo "aviso: la pasada con bus no activó la accesibilidad" >&2
-awk -v a="$(cuota "$tmp/sin.txt" 'room 1')" -v b="$(cuota "$tmp/sin.txt" 'room 2')" \
-    -v c="$(cuota "$tmp/con.txt" 'room 1')" -v d="$(cuota "$tmp/con.txt" 'room 2')" 'BEGIN {
-    printf "\nShare of a core (%%)      standing, room 1   walking, room 2   walking / standing\n"
-    printf "  no accessibility bus  %16.3f  %16.3f  %17.2fx\n", a, b, (a > 0 ? b / a : 0)
-    printf "  accessibility bus     %16.3f  %16.3f  %17.2fx\n", c, d, (c > 0 ? d / c : 0)
+awk -v a="$(cuota "$tmp/sin.txt" 'room 1')" -v b="$(cuota "$tmp/sin.txt" 'room 2')" -v e="$(cuota "$tmp/sin.txt" 'bare walk')" \
+    -v c="$(cuota "$tmp/con.txt" 'room 1')" -v d="$(cuota "$tmp/con.txt" 'room 2')" -v f="$(cuota "$tmp/con.txt" 'bare walk')" 'BEGIN {
+    printf "\nShare of a core (%%)   standing   walking   bare Qt walk   walking - standing   walking / standing   walking / bare\n"
+    printf "  no accessibility bus %8.3f  %8.3f  %13.3f  %19.3f  %18.2fx  %14.2fx\n", a, b, e, b - a, (a > 0 ? b / a : 0), (e > 0 ? b / e : 0)
+    printf "  accessibility bus    %8.3f  %8.3f  %13.3f  %19.3f  %18.2fx  %14.2fx\n", c, d, f, d - c, (c > 0 ? d / c : 0), (f > 0 ? d / f : 0)
     if (b > 0) printf "Walking: with the bus / without it: %.2fx\n", d / b
 }'
