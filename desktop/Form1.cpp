@@ -15,6 +15,8 @@
 #include <QPainter>
 #include <QPaintEvent>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOption>
 
 #include <cmath>
 #include <utility>
@@ -144,10 +146,32 @@ FiguraDibujada *Escena::figuraEn(QPointF punto) const
     return nullptr;
 }
 
+Escena::Escena(QWidget *padre) : CajaImagen(padre)
+{
+    // The room picture covers the whole box: the window's background beneath it is not
+    // painted first at every step of an enemy.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
 void Escena::paintEvent(QPaintEvent *evento)
 {
-    CajaImagen::paintEvent(evento);
+    // The picture as the image box draws it, then the figures, with one painter; only the
+    // part to repaint is touched.
     QPainter pintor(this);
+    QPixmap fondo = pixmap();
+    // Where no picture covers the box (none yet, or one a fraction of a pixel short at an
+    // odd scale), the window's own background, as it would show through.
+    const QSizeF cubierto = fondo.deviceIndependentSize();
+    if (cubierto.width() < width() || cubierto.height() < height())
+        pintor.fillRect(evento->rect(), parentWidget()->palette().window());
+    if (!fondo.isNull()) {
+        if (!isEnabled()) {
+            QStyleOption opcion;
+            opcion.initFrom(this);
+            fondo = style()->generatedIconPixmap(QIcon::Disabled, fondo, &opcion);
+        }
+        style()->drawItemPixmap(&pintor, contentsRect(), int(alignment()), fondo);
+    }
     for (const FiguraDibujada *f : figuras) {
         const QRect r = f->geometry().translated(-pos());
         if (!f->isHidden() && !f->pixmap().isNull() && evento->rect().intersects(r))
@@ -280,8 +304,8 @@ void Form1::dibujar(const Actualizacion &u, const Escenario &escenario)
     if (u.figuras)
         dibujarFiguras(escenario);
     // Set only when it changes: the screen reader hears of nothing else.
-    if (Image1->accessibleDescription() != escenario.descripcion)
-        Image1->setAccessibleDescription(escenario.descripcion);
+    if (escenario.descripcion && Image1->accessibleDescription() != *escenario.descripcion)
+        Image1->setAccessibleDescription(*escenario.descripcion);
 }
 
 void Form1::ponerFondoInterno(const QString &nombre)

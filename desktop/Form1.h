@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPixmap>
 
+#include <optional>
 #include <vector>
 
 class Anunciador;
@@ -86,7 +87,7 @@ private:
 class Escena : public CajaImagen {
     Q_OBJECT
 public:
-    using CajaImagen::CajaImagen;
+    explicit Escena(QWidget *padre);
     QList<FiguraDibujada *> figuras;
     // The figure the mouse would be over at `punto` (this box's pixels), or none.
     FiguraDibujada *figuraEn(QPointF punto) const;
@@ -105,7 +106,8 @@ struct Escenario {
     // Beside each figure, the picture of its walk to show now; a null one keeps the
     // picture it shows (its built-in one until its first step).
     std::vector<QPixmap> pasos;
-    QString descripcion;               // what is in the room, for a screen reader
+    // What is in the room, for a screen reader; none when the update cannot change it.
+    std::optional<QString> descripcion;
 };
 
 class Form1 : public Ventana {

@@ -48,7 +48,8 @@ private:
 
 Juego::Juego(Plataforma &plataforma)
     : plataforma_(plataforma), dibujos_(plataforma), entorno_(std::make_unique<EntornoEscritorio>(*this)),
-      aventura_(std::make_unique<Aventura>(*entorno_)), pasos_(todasLasFiguras().size())
+      aventura_(std::make_unique<Aventura>(*entorno_)), pasos_(todasLasFiguras().size()),
+      ficheroPaso_(todasLasFiguras().size())
 {
     // Windows are hidden and shown all the time; only the game decides when it ends.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -179,6 +180,11 @@ void Juego::anunciar(const Actualizacion &u)
 
 void Juego::aplicar(const Actualizacion &u)
 {
+    dibujar(u, u.figuras ? aventura_->figuras() : std::vector<FiguraVista>(), true);
+}
+
+void Juego::dibujar(const Actualizacion &u, std::vector<FiguraVista> figuras, bool releerSala)
+{
     Form1 &f = *form1_;
     Escenario escenario;
     ImagenCargada fondo;
@@ -192,10 +198,11 @@ void Juego::aplicar(const Actualizacion &u)
         }
     }
     if (u.figuras) {
-        escenario.figuras = aventura_->figuras();
+        escenario.figuras = std::move(figuras);
         escenario.pasos = pasos_;
     }
-    escenario.descripcion = qs(aventura_->cosasDeLaSala());
+    if (releerSala)
+        escenario.descripcion = qs(aventura_->cosasDeLaSala());
     f.dibujar(u, escenario);
     if (!u.fondo.empty() && fondo.pixmap.isNull())
         plataforma_.mensaje(fondo.error, qs(rotulo::Aviso), Plataforma::Icono::Ninguno);
@@ -219,22 +226,51 @@ void Juego::aplicar(const Actualizacion &u)
 
 void Juego::avanzar(double ms)
 {
-    const std::vector<FiguraVista> antes = aventura_->figuras();
+    // Where each figure stands before the ticks, to tell which enemies stepped.
+    struct Antes {
+        int left = 0;
+        Mirada mirada = Mirada::SinCambio;
+        bool visible = false;
+    };
+    const std::vector<Figura> &todas = todasLasFiguras();
+    std::vector<Antes> antes(todas.size());
+    for (std::size_t i = 0; i < todas.size(); ++i)
+        if (todas[i].paseo)
+            antes[i] = {aventura_->left(todas[i].imagen), aventura_->mirada(todas[i].imagen),
+                        aventura_->visible(todas[i].imagen)};
+        else
+            antes[i].visible = aventura_->visible(todas[i].imagen);
     const Actualizacion u = aventura_->avanzar(ms);
-    if (u.figuras) {
+    if (!u.figuras) {
+        dibujar(u, {}, !u.vacia());
+        return;
+    }
+    std::vector<FiguraVista> ahora = aventura_->figuras();
+    // What is in the room is read again only when more than places and facings changed.
+    Actualizacion resto = u;
+    resto.figuras = false;
+    bool releerSala = !resto.vacia();
+    bool leido = false;
+    for (std::size_t i = 0; i < ahora.size() && i < antes.size(); ++i) {
+        const FiguraVista &v = ahora[i];
+        releerSala = releerSala || v.visible != antes[i].visible;
+        if (!v.figura->paseo ||
+            (aventura_->left(v.figura->imagen) == antes[i].left && v.mirada == antes[i].mirada))
+            continue;
         // A step shows the picture of the way the enemy faces, read from Malos/ the first
         // time; a picture that cannot be read leaves the one it had.
-        const std::vector<FiguraVista> ahora = aventura_->figuras();
-        for (std::size_t i = 0; i < ahora.size() && i < antes.size(); ++i) {
-            const FiguraVista &v = ahora[i];
-            if (!v.figura->paseo || (v.x == antes[i].x && v.mirada == antes[i].mirada))
-                continue;
-            const QPixmap img = dibujos_.sprite(qs(v.sprite), form1_->devicePixelRatioF());
-            if (!img.isNull())
-                pasos_[i] = img;
-        }
+        if (v.sprite == ficheroPaso_[i])
+            continue;
+        ficheroPaso_[i] = v.sprite;
+        const QPixmap img = dibujos_.sprite(qs(v.sprite), form1_->devicePixelRatioF());
+        if (!img.isNull())
+            pasos_[i] = img;
+        leido = true;
     }
-    aplicar(u);
+    // A picture that could not be read says so in a box, and the clock goes on meanwhile.
+    if (leido)
+        ahora = aventura_->figuras();
+    dibujar(u, std::move(ahora), releerSala);
 }
 
 void Juego::ponerEnHora()

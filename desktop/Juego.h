@@ -13,6 +13,7 @@
 #include <QString>
 #include <QTimer>
 #include <memory>
+#include <string>
 #include <vector>
 
 class QWidget;
@@ -82,6 +83,9 @@ private:
     // box if asked, and has the window on screen say the announcement.
     void responder(const Actualizacion &u, bool alJuego);
     void anunciar(const Actualizacion &u);
+    // aplicar() with the figures already read from the rule book for this update (when it
+    // says they may have changed), and whether what is in the room must be read again.
+    void dibujar(const Actualizacion &u, std::vector<FiguraVista> figuras, bool releerSala);
     void ponerEnHora();
 
     Plataforma &plataforma_;
@@ -99,6 +103,9 @@ private:
     std::unique_ptr<Final> final__;
     // Each figure's walking picture now, in the rule book's order; null until its first step.
     std::vector<QPixmap> pasos_;
+    // The sprite file each one was last asked for, so a step in the same direction looks
+    // nothing up.
+    std::vector<std::string> ficheroPaso_;
     QTimer reloj_;
     QElapsedTimer medido_;  // since the clock's last tick
 };
