@@ -8,7 +8,7 @@ class QPushButton;
 class Acercade : public Ventana {
     Q_OBJECT
 public:
-    Acercade();
+    explicit Acercade(const Vista &vista);
 
     QLabel *Image1;
     QLabel *Label1;  // the maker's web address

@@ -22,14 +22,13 @@ const Sitio Sitios[] = {
 
 }  // namespace
 
-Bicharraco::Bicharraco() : Ventana(IdVentana::Bicharraco, 4395, 7845)
+Bicharraco::Bicharraco(const Vista &vista) : Ventana(vista, 4395, 7845)
 {
-    const FichaVentana &ficha = fichaVentana(IdVentana::Bicharraco);
 
     Fondo = new QLabel(this);
     Fondo->setObjectName(QStringLiteral("Fondo"));
-    Fondo->setAccessibleName(qs(ficha.descripcion));
-    Fondo->setPixmap(imagenInterna(QStringLiteral("bicharraco.jpg"), devicePixelRatioF()));
+    Fondo->setAccessibleName(qs(vista.descripcion));
+    Fondo->setPixmap(imagenInterna(qs(vista.dibujo + ".jpg"), devicePixelRatioF()));
     Fondo->move(0, 0);
     Fondo->resize(Fondo->pixmap().deviceIndependentSize().toSize());
 

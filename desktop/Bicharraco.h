@@ -10,7 +10,7 @@ class QPushButton;
 class Bicharraco : public Ventana {
     Q_OBJECT
 public:
-    Bicharraco();
+    explicit Bicharraco(const Vista &vista);
 
     QLabel *Fondo;  // the creature's picture, the window's background
     QLabel *Label1;

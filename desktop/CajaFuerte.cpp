@@ -17,7 +17,7 @@ QRect sitio(int columna, int fila)
 
 }  // namespace
 
-CajaFuerte::CajaFuerte(const Vista &vista) : Ventana(IdVentana::CajaFuerte, 5445, 4485)
+CajaFuerte::CajaFuerte(const Vista &vista) : Ventana(vista, 5445, 4485)
 {
     Label1 = new QLabel(vista.textos.empty() ? QString() : qs(vista.textos.front()), this);
     Label1->setObjectName(QStringLiteral("Label1"));

@@ -8,7 +8,7 @@ class QPushButton;
 class Final : public Ventana {
     Q_OBJECT
 public:
-    Final();
+    explicit Final(const Vista &vista);
 
     QLabel *Label1;
     QLabel *Label2;

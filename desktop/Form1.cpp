@@ -189,9 +189,8 @@ void Escena::mouseMoveEvent(QMouseEvent *evento)
     CajaImagen::mouseMoveEvent(evento);
 }
 
-Form1::Form1() : Ventana(IdVentana::Form1, 9630, 7800)
+Form1::Form1(const Vista &vista) : Ventana(vista, 9630, 7800)
 {
-    const FichaVentana &ficha = fichaVentana(IdVentana::Form1);
     QPalette fondo = palette();
     fondo.setColor(QPalette::Window, TextoDeBoton);
     setPalette(fondo);
@@ -230,8 +229,8 @@ Form1::Form1() : Ventana(IdVentana::Form1, 9630, 7800)
         this->*miembro = new FiguraDibujada(Image1, f, enVentana(Image1, f.x, f.y));
     }
 
-    Command1 = boton(this, "Command1", qs(ficha.botones[0].texto), rectTwips(120, 7440, 735, 255));
-    Command2 = boton(this, "Command2", qs(ficha.botones[1].texto), rectTwips(960, 7440, 735, 255));
+    Command1 = boton(this, "Command1", qs(vista.botones[0].texto), rectTwips(120, 7440, 735, 255));
+    Command2 = boton(this, "Command2", qs(vista.botones[1].texto), rectTwips(960, 7440, 735, 255));
 
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));
@@ -245,7 +244,7 @@ Form1::Form1() : Ventana(IdVentana::Form1, 9630, 7800)
     Text1->setGeometry(rectTwips(120, 7080, 4095, 285));
     Text1->installEventFilter(this);
 
-    Command3 = boton(this, "Command3", qs(ficha.botones[2].texto), rectTwips(1800, 7440, 735, 255));
+    Command3 = boton(this, "Command3", qs(vista.botones[2].texto), rectTwips(1800, 7440, 735, 255));
 
     for (QWidget *w : std::initializer_list<QWidget *>{Command1, Command2, List1, Text1, Command3})
         w->setFocusPolicy(Qt::StrongFocus);

@@ -113,7 +113,7 @@ struct Escenario {
 class Form1 : public Ventana {
     Q_OBJECT
 public:
-    Form1();
+    explicit Form1(const Vista &vista);
 
     // Draws one update: the reply list, then the room picture, icons and enemies and the
     // room's description as `escenario` has them.

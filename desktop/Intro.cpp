@@ -6,20 +6,19 @@
 #include <QPainter>
 #include <QPushButton>
 
-Intro::Intro()
-    : Ventana(IdVentana::Intro, 7470, 7380),
-      fondo(imagenInterna(QStringLiteral("intro.jpg"), devicePixelRatioF()))
+Intro::Intro(const Vista &vista)
+    : Ventana(vista, 7470, 7380),
+      fondo(imagenInterna(qs(vista.dibujo + ".jpg"), devicePixelRatioF()))
 {
     // The comic is painted, not a control: its story goes to screen readers here.
-    const FichaVentana &ficha = fichaVentana(IdVentana::Intro);
-    setAccessibleDescription(qs(ficha.descripcion));
+    setAccessibleDescription(qs(vista.descripcion));
     // The usual value of the system colour for menu text shows in the strip below.
     QPalette negro = palette();
     negro.setColor(QPalette::Window, Qt::black);
     setPalette(negro);
     setAutoFillBackground(true);
 
-    Volver = new QPushButton(qs(ficha.botones[0].texto), this);
+    Volver = new QPushButton(qs(vista.botones[0].texto), this);
     Volver->setObjectName(QStringLiteral("Volver"));
     Volver->setGeometry(rectTwips(240, 6840, 975, 375));
     connect(Volver, &QPushButton::clicked, this, [this] { pulsar("Volver"); });

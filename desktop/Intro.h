@@ -9,7 +9,7 @@ class QPushButton;
 class Intro : public Ventana {
     Q_OBJECT
 public:
-    Intro();
+    explicit Intro(const Vista &vista);
 
     QPushButton *Volver;
     // Drawn from the top-left corner, leaving a strip at the bottom for the button.

@@ -58,7 +58,7 @@ Juego::Juego(Plataforma &plataforma)
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication::setStyle(new EstiloDelJuego);
     instalarFuentes();
-    form1_ = std::make_unique<Form1>();
+    form1_ = std::make_unique<Form1>(aventura_->vistaDe(IdVentana::Form1));
     conectar(*form1_);
     Form1 *f = form1_.get();
     QObject::connect(f, &Form1::ordenEscrita, f, [this](const QString &texto) { orden(texto); });
@@ -99,22 +99,22 @@ void Juego::conectar(Ventana &v)
 
 // Side windows are built the first time they are needed, so start-up builds two.
 template <class T>
-T &Juego::crear(std::unique_ptr<T> &ventana)
+T &Juego::crear(std::unique_ptr<T> &ventana, IdVentana id)
 {
     if (!ventana) {
-        ventana = std::make_unique<T>();
+        ventana = std::make_unique<T>(aventura_->vistaDe(id));
         conectar(*ventana);
     }
     return *ventana;
 }
 
-Menu &Juego::menu() { return crear(menu_); }
-LibroAbierto &Juego::libroAbierto() { return crear(libroAbierto_); }
-Bicharraco &Juego::bicharraco() { return crear(bicharraco_); }
-Intro &Juego::intro() { return crear(intro_); }
-PutaAyuda &Juego::putaAyuda() { return crear(putaAyuda_); }
-Acercade &Juego::acercade() { return crear(acercade_); }
-Final &Juego::final_() { return crear(final__); }
+Menu &Juego::menu() { return crear(menu_, IdVentana::Menu); }
+LibroAbierto &Juego::libroAbierto() { return crear(libroAbierto_, IdVentana::LibroAbierto); }
+Bicharraco &Juego::bicharraco() { return crear(bicharraco_, IdVentana::Bicharraco); }
+Intro &Juego::intro() { return crear(intro_, IdVentana::Intro); }
+PutaAyuda &Juego::putaAyuda() { return crear(putaAyuda_, IdVentana::PutaAyuda); }
+Acercade &Juego::acercade() { return crear(acercade_, IdVentana::Acercade); }
+Final &Juego::final_() { return crear(final__, IdVentana::Final); }
 
 CajaFuerte &Juego::cajaFuerte()
 {

@@ -72,7 +72,7 @@ public:
 private:
     class EntornoEscritorio;
     template <class T>
-    T &crear(std::unique_ptr<T> &ventana);
+    T &crear(std::unique_ptr<T> &ventana, IdVentana id);
     void conectar(Ventana &ventana);
 
     // The player's input, reported by the windows.

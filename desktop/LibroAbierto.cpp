@@ -65,14 +65,13 @@ QPushButton *boton(QWidget *padre, const char *nombre, const QString &texto, QRe
 
 }  // namespace
 
-LibroAbierto::LibroAbierto() : Ventana(IdVentana::LibroAbierto, 4365, 6075)
+LibroAbierto::LibroAbierto(const Vista &vista) : Ventana(vista, 4365, 6075)
 {
-    const FichaVentana &ficha = fichaVentana(IdVentana::LibroAbierto);
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setAccessibleName(qs(rotulo::DiarioAbierto));
-    Image1->setPixmap(imagenInterna(QStringLiteral("libro_abierto.jpg"), devicePixelRatioF()));
+    Image1->setPixmap(imagenInterna(qs(vista.dibujo + ".jpg"), devicePixelRatioF()));
     Image1->move(px(-120), 0);
     Image1->resize(Image1->pixmap().deviceIndependentSize().toSize());
 
@@ -87,9 +86,9 @@ LibroAbierto::LibroAbierto() : Ventana(IdVentana::LibroAbierto, 4365, 6075)
 
     estrecharLineas();
 
-    Command1 = boton(this, "Command1", qs(ficha.botones[0].texto), rectTwips(120, 5400, 855, 495));
-    Command2 = boton(this, "Command2", qs(ficha.botones[1].texto), rectTwips(3240, 5400, 855, 495));
-    Command3 = boton(this, "Command3", qs(ficha.botones[2].texto), rectTwips(2280, 5400, 855, 495));
+    Command1 = boton(this, "Command1", qs(vista.botones[0].texto), rectTwips(120, 5400, 855, 495));
+    Command2 = boton(this, "Command2", qs(vista.botones[1].texto), rectTwips(3240, 5400, 855, 495));
+    Command3 = boton(this, "Command3", qs(vista.botones[2].texto), rectTwips(2280, 5400, 855, 495));
     setTabOrder(Command1, Command2);
     setTabOrder(Command2, Command3);
 

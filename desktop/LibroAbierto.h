@@ -11,7 +11,7 @@ class QPushButton;
 class LibroAbierto : public Ventana {
     Q_OBJECT
 public:
-    LibroAbierto();
+    explicit LibroAbierto(const Vista &vista);
 
     // Draws the rule book's page and page buttons.
     void dibujar(const Vista &vista) override;

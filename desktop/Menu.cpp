@@ -16,10 +16,10 @@
 namespace {
 
 // The rule book's item, with its keyboard letter marked for Qt.
-QAction *elemento(QMenu *menu, const char *nombre)
+QAction *elemento(QMenu *menu, const Vista &vista, const char *nombre)
 {
-    for (const Control &c : fichaVentana(IdVentana::Menu).botones) {
-        if (std::string_view(c.nombre) != nombre)
+    for (const BotonVista &c : vista.botones) {
+        if (std::string_view(c.id) != nombre)
             continue;
         QString texto = qs(c.texto);
         const qsizetype letra = c.letra ? texto.indexOf(QLatin1Char(c.letra)) : -1;
@@ -41,10 +41,8 @@ QMenu *menuDe(QMenuBar *barra, const char *nombre, const QString &texto)
 
 }  // namespace
 
-Menu::Menu() : Ventana(IdVentana::Menu, 2820, 2250)
+Menu::Menu(const Vista &vista) : Ventana(vista, 2820, 2250)
 {
-    const FichaVentana &ficha = fichaVentana(IdVentana::Menu);
-
     barra = new QMenuBar(this);
     barra->setObjectName(QStringLiteral("barra"));
     barra->setNativeMenuBar(false);
@@ -60,7 +58,7 @@ Menu::Menu() : Ventana(IdVentana::Menu, 2820, 2250)
         QMenu *m = menuDe(barra, g.nombre, texto);
         menus.insert(QString::fromLatin1(g.nombre), m);
         for (const char *e : g.elementos)
-            elementos.insert(QString::fromLatin1(e), elemento(m, e));
+            elementos.insert(QString::fromLatin1(e), elemento(m, vista, e));
     }
     menuJuego = menus.value(QStringLiteral("Juego"));
     menuInfo = menus.value(QStringLiteral("Info"));
@@ -87,11 +85,11 @@ Menu::Menu() : Ventana(IdVentana::Menu, 2820, 2250)
     cliente->setGeometry(0, alto, width(), height());
     setFixedSize(width(), height() + alto);
 
-    Command1 = new QPushButton(qs(ficha.botones[0].texto), cliente);
+    Command1 = new QPushButton(qs(vista.botones[0].texto), cliente);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(rectTwips(120, 1680, 855, 375));
 
-    Label1 = new QLabel(qs(ficha.textos[0].texto), cliente);
+    Label1 = new QLabel(qs(vista.titulo), cliente);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(fuenteSansSerif(12, true));
     Label1->setGeometry(rectTwips(480, 720, 2295, 375));

@@ -12,7 +12,7 @@ class QPushButton;
 class Menu : public Ventana {
     Q_OBJECT
 public:
-    Menu();
+    explicit Menu(const Vista &vista);
 
     QMenuBar *barra;
     QMenu *menuJuego;    // "Juego"

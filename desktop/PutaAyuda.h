@@ -9,7 +9,7 @@ class QPushButton;
 class PutaAyuda : public Ventana {
     Q_OBJECT
 public:
-    PutaAyuda();
+    explicit PutaAyuda(const Vista &vista);
 
     QLabel *Label1;
     QLabel *Label2;

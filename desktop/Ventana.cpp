@@ -37,11 +37,12 @@ void instalarRolesAccesibles()
 
 }  // namespace
 
-Ventana::Ventana(IdVentana id, int anchoTwips, int altoTwips) : QWidget(nullptr), id_(id)
+Ventana::Ventana(const Vista &vista, int anchoTwips, int altoTwips)
+    : QWidget(nullptr), id_(vista.id), clase_(vista.clase)
 {
     instalarRolesAccesibles();
-    const QString titulo = qs(fichaVentana(id).titulo);
-    setObjectName(qs(fichaVentana(id).nombre));
+    const QString titulo = qs(vista.titulo);
+    setObjectName(qs(vista.nombre));
     setWindowTitle(titulo);
     setWindowIcon(iconoDelJuego());
     setFixedSize(px(anchoTwips), px(altoTwips));

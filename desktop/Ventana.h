@@ -3,7 +3,7 @@
 // controller and unloads the window, so the next showing runs Load again. Members keep
 // their values through an unload. A window only draws and reports what the player does:
 // what that means is the rule book's, asked by the controller.
-#include "core/Ventanas.h"
+#include "core/Aventura.h"
 
 #include <QWidget>
 
@@ -12,7 +12,8 @@ struct Vista;
 class Ventana : public QWidget {
     Q_OBJECT
 public:
-    Ventana(IdVentana id, int anchoTwips, int altoTwips);
+    // Titled and named as the rule book's view of it says.
+    Ventana(const Vista &vista, int anchoTwips, int altoTwips);
 
     IdVentana id() const { return id_; }
     // Loads the window if it is not loaded, then shows it (never modal, never owned).
@@ -22,7 +23,7 @@ public:
     bool cargada() const { return cargada_; }
     // A screen reader reads a dialog's texts when it opens; the game window, whose text
     // changes with every order, speaks through its announcer instead.
-    bool esDialogo() const { return claseVentana(id_) != ClaseVentana::Casa; }
+    bool esDialogo() const { return clase_ != ClaseVentana::Casa; }
 
     // Draws the window as the rule book's view of it has it now. Most windows show fixed
     // texts and need nothing.
@@ -42,6 +43,7 @@ protected:
 
 private:
     IdVentana id_;
+    ClaseVentana clase_;
     bool cargada_ = false;
 };
 
