@@ -9,6 +9,7 @@
 # log) set. Only the dispatcher started here is stopped, when the command ends.
 set -euo pipefail
 [ $# -ge 3 ] && [ "$2" = "--" ] || { echo "uso: con_voz.sh DIR -- orden..." >&2; exit 2; }
+mkdir -p "$1"
 dir=$(realpath "$1")
 shift 2
 command -v speech-dispatcher >/dev/null || { echo "FALTA: speech-dispatcher (paquete speech-dispatcher)"; exit 4; }
