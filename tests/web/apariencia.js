@@ -7,7 +7,7 @@
 //    reply are both in sight after an order;
 //  - at 400 % zoom on a 1280 px window (320 CSS px) nothing scrolls sideways and no
 //    button's text is cut.
-//   node aspecto.js SITIO [--motor chromium|firefox|webkit]
+//   node apariencia.js SITIO [--motor chromium|firefox|webkit]
 'use strict';
 const fs = require('fs');
 const path = require('path');
