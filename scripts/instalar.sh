@@ -3,14 +3,19 @@
 # something is missing. `instalar.sh juego`: only what building and playing the game need;
 # `instalar.sh texto`: only the terminal game's, nothing of Qt.
 set -euo pipefail
-paquetes=(cmake make g++ pkg-config libedit-dev)
-[ "${1:-}" = texto ] || paquetes+=(qt6-base-dev qt6-svg-dev libgl-dev libgif-dev fonts-liberation)
+# The terminal game's voice talks to speech-dispatcher through its client library.
+paquetes=(cmake make g++ pkg-config libedit-dev libspeechd-dev)
+# The window's voice is Qt's text-to-speech (whose headers need Qt Quick's), spoken by
+# speech-dispatcher with espeak-ng; without them installed the game still plays, silent.
+[ "${1:-}" = texto ] || paquetes+=(qt6-base-dev qt6-svg-dev libgl-dev libgif-dev fonts-liberation
+                                   qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin
+                                   speech-dispatcher speech-dispatcher-espeak-ng)
 if [ -z "${1:-}" ]; then
   # Tests, benchmarks and fuzzing; the real program on a virtual display, under a screen
   # reader (Orca, with its session bus, accessibility bus and window manager).
   paquetes+=(qt6-base-private-dev libbenchmark-dev libgtest-dev clang libclang-rt-14-dev
              xvfb xdotool orca openbox dbus-x11 at-spi2-core tmux emscripten chromium nodejs npm
-             python3 speech-dispatcher-espeak-ng)
+             python3 x11-utils)
   # The page in the other two engines Debian ships (Firefox, and WebKit through its
   # WebDriver), and its icons drawn from the SVG without Qt.
   paquetes+=(firefox-esr webkit2gtk-driver librsvg2-bin)
