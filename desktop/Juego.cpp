@@ -48,8 +48,8 @@ private:
 
 Juego::Juego(Plataforma &plataforma)
     : plataforma_(plataforma), dibujos_(plataforma), entorno_(std::make_unique<EntornoEscritorio>(*this)),
-      aventura_(std::make_unique<Aventura>(*entorno_)), pasos_(todasLasFiguras().size()),
-      ficheroPaso_(todasLasFiguras().size())
+      aventura_(std::make_unique<Aventura>(*entorno_)), voz_(plataforma),
+      pasos_(todasLasFiguras().size()), ficheroPaso_(todasLasFiguras().size())
 {
     // Windows are hidden and shown all the time; only the game decides when it ends.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -78,6 +78,16 @@ Juego::Juego(Plataforma &plataforma)
         medido_.start();
         avanzar(ms);
     });
+
+    QObject::connect(&voz_, &Voz::cambiada, &voz_, [this](bool activa) {
+        if (menu_)
+            menu_->mostrarVoz(activa);
+    });
+    QObject::connect(&voz_, &Voz::sinVozEspanola, &voz_, [this] {
+        plataforma_.mensaje(qs(rotulo::SinVozEspanola), qs(rotulo::Aviso), Plataforma::Icono::Ninguno);
+    });
+    if (plataforma_.vozRecordada())
+        voz_.activar(true, false);
 }
 
 Juego::~Juego() = default;
@@ -95,6 +105,8 @@ void Juego::conectar(Ventana &v)
     QObject::connect(&v, &Ventana::pulsado, &v,
                      [this](IdVentana ventana, const char *control) { pulsar(ventana, control); });
     QObject::connect(&v, &Ventana::cerrado, &v, [this](IdVentana ventana) { cerrar(ventana); });
+    QObject::connect(&v, &Ventana::teclaVoz, &v, [this] { voz_.alternar(); });
+    QObject::connect(&v, &Ventana::teclaRepetir, &v, [this] { voz_.repetir(); });
 }
 
 // Side windows are built the first time they are needed, so start-up builds two.
@@ -108,7 +120,15 @@ T &Juego::crear(std::unique_ptr<T> &ventana, IdVentana id)
     return *ventana;
 }
 
-Menu &Juego::menu() { return crear(menu_, IdVentana::Menu); }
+Menu &Juego::menu()
+{
+    if (!menu_) {
+        crear(menu_, IdVentana::Menu);
+        menu_->mostrarVoz(voz_.activa());
+        QObject::connect(menu_.get(), &Menu::vozElegida, menu_.get(), [this](bool activa) { voz_.activar(activa); });
+    }
+    return *menu_;
+}
 LibroAbierto &Juego::libroAbierto() { return crear(libroAbierto_, IdVentana::LibroAbierto); }
 Bicharraco &Juego::bicharraco() { return crear(bicharraco_, IdVentana::Bicharraco); }
 Intro &Juego::intro() { return crear(intro_, IdVentana::Intro); }
@@ -178,6 +198,13 @@ void Juego::anunciar(const Actualizacion &u)
         libroAbierto_->anunciar(qs(u.anuncio));
 }
 
+void Juego::hablar(const Actualizacion &u)
+{
+    // The voice says the same words as the screen reader, wherever they come from.
+    if (!u.anuncio.empty() || (u.limpiar && form1_->isVisible()))
+        voz_.anunciar(qs(u.anuncio));
+}
+
 void Juego::aplicar(const Actualizacion &u)
 {
     dibujar(u, u.figuras ? aventura_->figuras() : std::vector<FiguraVista>(), true);
@@ -216,6 +243,8 @@ void Juego::dibujar(const Actualizacion &u, std::vector<FiguraVista> figuras, bo
                 w->hide();
         otra.mostrar();
     }
+    // Before any message box, which waits for the player.
+    hablar(u);
     for (const Mensaje &m : u.mensajes)
         plataforma_.mensaje(qs(m.texto), qs(m.titulo),
                             m.exclamacion ? Plataforma::Icono::Exclamacion : Plataforma::Icono::Ninguno);

@@ -6,6 +6,7 @@
 // No window asks the rule book anything.
 #include "core/Aventura.h"
 #include "desktop/Dibujos.h"
+#include "desktop/Voz.h"
 
 #include <QElapsedTimer>
 #include <QList>
@@ -44,6 +45,8 @@ public:
     Aventura &aventura() { return *aventura_; }
     Plataforma &plataforma() { return plataforma_; }
     Dibujos &dibujos() { return dibujos_; }
+    // The game read aloud: on as the player left it last time, and by F2 and "Voz".
+    Voz &voz() { return voz_; }
     Form1 &form1() { return *form1_; }
     Menu &menu();
     LibroAbierto &libroAbierto();
@@ -83,6 +86,8 @@ private:
     // box if asked, and has the window on screen say the announcement.
     void responder(const Actualizacion &u, bool alJuego);
     void anunciar(const Actualizacion &u);
+    // The voice says the event's words; a reply list emptied in the house stops it.
+    void hablar(const Actualizacion &u);
     // aplicar() with the figures already read from the rule book for this update (when it
     // says they may have changed), and whether what is in the room must be read again.
     void dibujar(const Actualizacion &u, std::vector<FiguraVista> figuras, bool releerSala);
@@ -101,6 +106,7 @@ private:
     std::unique_ptr<PutaAyuda> putaAyuda_;
     std::unique_ptr<Acercade> acercade_;
     std::unique_ptr<Final> final__;
+    Voz voz_;
     // Each figure's walking picture now, in the rule book's order; null until its first step.
     std::vector<QPixmap> pasos_;
     // The sprite file each one was last asked for, so a step in the same direction looks

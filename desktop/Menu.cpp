@@ -1,5 +1,6 @@
 #include "desktop/Menu.h"
 
+#include "core/Rotulos.h"
 #include "desktop/Fuentes.h"
 #include "desktop/Twips.h"
 
@@ -69,6 +70,16 @@ Menu::Menu(const Vista &vista) : Ventana(vista, 2820, 2250)
     Autor = elementos.value(QStringLiteral("Autor"));
     CargarPartida = elementos.value(QStringLiteral("CargarPartida"));
     GuardarPartida = elementos.value(QStringLiteral("GuardarPartida"));
+    // The voice is the window's own, not the rule book's: it goes in "Juego" before "Salir".
+    QString textoVoz = qs(rotulo::Voz);
+    textoVoz.insert(textoVoz.indexOf(QLatin1Char(rotulo::LetraVoz)), QLatin1Char('&'));
+    voz = new QAction(textoVoz, menuJuego);
+    voz->setObjectName(QStringLiteral("voz"));
+    voz->setCheckable(true);
+    voz->setShortcut(QKeySequence(QString::fromLatin1(rotulo::TeclaVoz)));
+    // The key itself is the window's (see Ventana); shown here only as a reminder.
+    voz->setShortcutContext(Qt::WidgetShortcut);
+    menuJuego->insertAction(salirda, voz);
     // F10 opens the menu bar, as in other desktop programs; plain Alt already does.
     auto *f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
     f10->setObjectName(QStringLiteral("F10"));
@@ -103,6 +114,12 @@ Menu::Menu(const Vista &vista) : Ventana(vista, 2820, 2250)
     connect(Autor, &QAction::triggered, this, [this] { pulsar("Autor"); });
     connect(CargarPartida, &QAction::triggered, this, [this] { pulsar("CargarPartida"); });
     connect(GuardarPartida, &QAction::triggered, this, [this] { pulsar("GuardarPartida"); });
+    connect(voz, &QAction::triggered, this, &Menu::vozElegida);
+}
+
+void Menu::mostrarVoz(bool activa)
+{
+    voz->setChecked(activa);
 }
 
 bool Menu::eventFilter(QObject *objeto, QEvent *evento)

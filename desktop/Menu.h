@@ -24,11 +24,19 @@ public:
     QAction *Autor;
     QAction *CargarPartida;
     QAction *GuardarPartida;
+    QAction *voz;        // "Voz", checked while the game reads itself aloud
+
+    // The item's tick, as the voice is now.
+    void mostrarVoz(bool activa);
 
     // The client area under the menu bar, where the controls stand.
     QWidget *cliente;
     QPushButton *Command1;
     QLabel *Label1;
+
+signals:
+    // The player chose "Voz": on or off as the item's tick now says.
+    void vozElegida(bool activa);
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;

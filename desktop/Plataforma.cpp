@@ -1,11 +1,13 @@
 #include "desktop/Plataforma.h"
 
 #include "desktop/Imagenes.h"
+#include "desktop/VozDelSistema.h"
 
 #include "sistema/Reloj.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QSettings>
 
 void PlataformaReal::mensaje(const QString &texto, const QString &titulo, Icono icono)
 {
@@ -24,4 +26,36 @@ void PlataformaReal::terminar(int codigo)
 float PlataformaReal::segundosDesdeMedianoche()
 {
     return ::segundosDesdeMedianoche();
+}
+
+std::unique_ptr<MotorDeVoz> Plataforma::motorDeVoz()
+{
+    return nullptr;
+}
+
+namespace {
+
+QSettings ajustes()
+{
+    return QSettings(QStringLiteral("zarpolinjuegos"), QStringLiteral("nublerio"));
+}
+
+const QString ClaveVoz = QStringLiteral("voz");
+
+}  // namespace
+
+bool PlataformaReal::vozRecordada()
+{
+    return ajustes().value(ClaveVoz, false).toBool();
+}
+
+void PlataformaReal::recordarVoz(bool activa)
+{
+    // A settings folder that cannot be written only loses the choice, never the game.
+    ajustes().setValue(ClaveVoz, activa);
+}
+
+std::unique_ptr<MotorDeVoz> PlataformaReal::motorDeVoz()
+{
+    return std::make_unique<VozDelSistema>();
 }

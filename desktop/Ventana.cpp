@@ -1,11 +1,13 @@
 #include "desktop/Ventana.h"
 
+#include "core/Rotulos.h"
 #include "desktop/Imagenes.h"
 #include "desktop/Twips.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCloseEvent>
+#include <QShortcut>
 
 namespace {
 
@@ -48,6 +50,13 @@ Ventana::Ventana(const Vista &vista, int anchoTwips, int altoTwips)
     setFixedSize(px(anchoTwips), px(altoTwips));
     setAccessibleName(titulo);
     setAttribute(Qt::WA_QuitOnClose, false);
+    // Keys no control of the game uses, so they mean the same wherever the player is.
+    auto *voz = new QShortcut(QKeySequence(QString::fromLatin1(rotulo::TeclaVoz)), this);
+    voz->setObjectName(QStringLiteral("teclaVoz"));
+    connect(voz, &QShortcut::activated, this, &Ventana::teclaVoz);
+    auto *repetir = new QShortcut(QKeySequence(QString::fromLatin1(rotulo::TeclaRepetir)), this);
+    repetir->setObjectName(QStringLiteral("teclaRepetir"));
+    connect(repetir, &QShortcut::activated, this, &Ventana::teclaRepetir);
 }
 
 void Ventana::cargar()

@@ -34,6 +34,9 @@ signals:
     void pulsado(IdVentana ventana, const char *control);
     // The close box, before the window is unloaded.
     void cerrado(IdVentana ventana);
+    // The voice's keys, the same in every window: on and off, and say the last words again.
+    void teclaVoz();
+    void teclaRepetir();
 
 protected:
     virtual void Load() {}

@@ -7,6 +7,7 @@
 #include "desktop/Plataforma.h"
 #include "desktop/Menu.h"
 #include "desktop/Ventana.h"
+#include "desktop/Voz.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -18,12 +19,33 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct MensajeVisto {
     QString texto;
     QString titulo;
     Plataforma::Icono icono;
+};
+
+// A speech engine that says nothing and writes down each call, in order: "preparar",
+// "callar", "decir: TEXTO".
+class MotorDePrueba : public MotorDeVoz {
+public:
+    MotorDePrueba(QStringList &llamadas, std::optional<bool> hay) : llamadas_(llamadas), hay_(hay) {}
+    // Ready at once with the answer given; none: the test says when, with preparado().
+    void preparar() override
+    {
+        llamadas_ << QStringLiteral("preparar");
+        if (hay_)
+            emit preparado(*hay_);
+    }
+    void decir(const QString &texto) override { llamadas_ << QStringLiteral("decir: ") + texto; }
+    void callar() override { llamadas_ << QStringLiteral("callar"); }
+
+private:
+    QStringList &llamadas_;
+    std::optional<bool> hay_;
 };
 
 class PlataformaDePrueba : public Plataforma {
@@ -34,7 +56,19 @@ public:
     }
     void terminar(int codigo) override { finales.push_back(codigo); }
     float segundosDesdeMedianoche() override { return segundos; }
+    bool vozRecordada() override { return vozGuardada; }
+    void recordarVoz(bool activa) override { vozGuardada = activa; }
+    std::unique_ptr<MotorDeVoz> motorDeVoz() override
+    {
+        auto m = std::make_unique<MotorDePrueba>(voz, hayVozEspanola);
+        motor = m.get();
+        return m;
+    }
 
+    bool vozGuardada = false;
+    std::optional<bool> hayVozEspanola = true;
+    QStringList voz;                 // every call to every engine made
+    MotorDePrueba *motor = nullptr;  // the last engine made
     std::vector<MensajeVisto> mensajes;
     std::vector<int> finales;  // one entry a call to end the program
     float segundos = 1234.5f;

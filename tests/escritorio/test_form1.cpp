@@ -55,7 +55,7 @@ private slots:
         QCOMPARE(f.Line1->geometry(), QRect(288, 472, 1, 40));
         // Later controls lie above earlier ones; the room picture beneath all, and the
         // figures it draws in their own order.
-        const QObjectList hijos = f.children();
+        const QList<QWidget *> hijos = f.findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
         QCOMPARE(hijos.indexOf(f.Image1), 0);
         QVERIFY(hijos.indexOf(f.Command1) < hijos.indexOf(f.Command3));
         QCOMPARE(f.Image1->figuras, (QList<FiguraDibujada *>{f.Zombi1, f.Pistolita, f.Zombi2, f.Libro}));

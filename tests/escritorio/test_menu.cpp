@@ -63,7 +63,7 @@ private slots:
         const auto leido = [](QString t) { return t.remove(QLatin1Char('&')); };
         using Item = std::pair<QString, QString>;
         const std::vector<std::pair<Item, std::vector<Item>>> esperado = {
-            {{"Juego", "Juego"}, {{"Ayuda", "Ayuda"}, {"salirda", "Salir"}}},
+            {{"Juego", "Juego"}, {{"Ayuda", "Ayuda"}, {"voz", "Voz"}, {"salirda", "Salir"}}},
             {{"Info", "Información"}, {{"VerIntro", "Ver introducción"}, {"Autor", "Sobre el autor"}}},
             {{"Partida", "Partida"},
              {{"CargarPartida", "Cargar Partida"}, {"GuardarPartida", "Guardar Partida"}}},

@@ -1,7 +1,9 @@
 // The whole game from the menu to the ending, played from a transcript (recorrido.txt) of
 // orders, clicks and what the player must see after each of them.
+#include "EntornoDePrueba.h"
 #include "Fixture.h"
 #include "Recorrido.h"
+#include "sistema/Reloj.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,6 +33,35 @@ QWidget *ventanaVisible(const QString &nombre)
     return nullptr;
 }
 
+// What the voice must be handed for one step: the rule book's words for it, played on a
+// copy of the game as it stood before the step.
+QStringList vozEsperada(Partida &p, const std::string &accion)
+{
+    EntornoDePrueba entorno;
+    entorno.numero = sorteoDeSegundos(p.plataforma.segundos);
+    QFile guardada(QStringLiteral("partida.pit"));
+    if (guardada.open(QIODevice::ReadOnly))
+        entorno.partida = guardada.readAll().toStdString();
+    Aventura copia(entorno);
+    if (!copia.restaurar(p.juego->aventura().instantanea()))
+        return {QStringLiteral("la copia no se restaura")};
+    Actualizacion u;
+    if (accion.starts_with("> ")) {
+        u = copia.orden(accion.substr(2));
+    } else {
+        const std::string control = accion.substr(2);
+        const std::size_t punto = control.find('.');
+        u = copia.pulsar(ventanaPorNombre(control.substr(0, punto)).value_or(IdVentana::Form1),
+                         std::string_view(control).substr(punto + 1));
+    }
+    QStringList r;
+    if (!u.anuncio.empty())
+        r << QStringLiteral("callar") << QStringLiteral("decir: ") + qs(u.anuncio);
+    else if (u.limpiar && copia.ventana() == IdVentana::Form1)
+        r << QStringLiteral("callar");
+    return r;
+}
+
 QStringList nombresVisibles(Juego &juego)
 {
     QStringList r;
@@ -57,9 +88,15 @@ private slots:
             {"Pistola", &EstadoJuego::Pistola},
         };
         std::size_t anunciados = 0;  // message boxes the transcript has named so far
+        // Played with the voice on: each step hands the engine exactly that step's words.
+        p.juego->voz().activar(true);
         for (const Jugada &paso : pasos) {
             const QByteArray donde = "línea " + QByteArray::number(paso.linea) + ": " + QByteArray::fromStdString(paso.accion);
             const QString accion = qs(paso.accion);
+            const QStringList voz = accion.startsWith(QLatin1Char('>')) || accion.startsWith(QLatin1Char('@'))
+                                        ? vozEsperada(p, paso.accion)
+                                        : QStringList();
+            p.plataforma.voz.clear();
             if (accion.startsWith(QLatin1Char('>'))) {
                 QVERIFY2(f.isVisible(), donde);
                 p.escribir(accion.mid(2));
@@ -119,6 +156,9 @@ private slots:
                     QVERIFY2(encontrado, aqui);
                 }
             }
+            QVERIFY2(p.plataforma.voz == voz, (donde + "\n  voz: " + p.plataforma.voz.join(QLatin1String(" / ")).toUtf8() +
+                                                "\n  esperada: " + voz.join(QLatin1String(" / ")).toUtf8())
+                                                   .constData());
             // No message box that the transcript does not name: a missing picture or a
             // goodbye would show here.
             if (p.plataforma.mensajes.size() != anunciados)
