@@ -1,3 +1,4 @@
+#include "app/Idioma.h"
 #include "app/Opciones.h"
 #include "app/Pantalla.h"
 #include "app/PrimerPintado.h"
@@ -10,12 +11,14 @@
 
 int main(int argc, char **argv)
 {
-    if (const auto fin = opciones::leer(argc, argv))
-        return *fin;
+    const opciones::Arranque arranque = opciones::leer(argc, argv);
+    if (arranque.fin)
+        return *arranque.fin;
     if (!pantalla::hay()) {
         pantalla::explicar();
         return 1;
     }
+    idioma::asegurarUtf8();
     std::unique_ptr<QApplication> app;
     {
         pantalla::Vigilar vigilar;
@@ -24,6 +27,9 @@ int main(int argc, char **argv)
     SalirTrasPrimerPintado::instalarSiSePide(*app);
     PlataformaReal plataforma;
     Juego juego(plataforma);
+    // On before the start, so that the main menu is the first thing said.
+    if (arranque.voz)
+        juego.voz().activar(true, false);
     juego.iniciar();
     return app->exec();
 }
