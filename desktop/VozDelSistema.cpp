@@ -1,0 +1,106 @@
+#include "desktop/VozDelSistema.h"
+
+#include <QLocale>
+#include <QTextToSpeech>
+#include <QVoice>
+#include <optional>
+
+namespace {
+
+// Debian's Qt speaks through speech-dispatcher with this engine; another platform's default
+// engine is the next best.
+QString motorPreferido()
+{
+    const QStringList motores = QTextToSpeech::availableEngines();
+    if (motores.contains(QStringLiteral("speechd")))
+        return QStringLiteral("speechd");
+    return motores.isEmpty() ? QString() : motores.constFirst();
+}
+
+// Spain's Spanish first, then any Spanish.
+std::optional<QLocale> localeEspanol(const QList<QLocale> &locales)
+{
+    std::optional<QLocale> otro;
+    for (const QLocale &l : locales) {
+        if (l.language() != QLocale::Spanish)
+            continue;
+        if (l.territory() == QLocale::Spain)
+            return l;
+        if (!otro)
+            otro = l;
+    }
+    return otro;
+}
+
+}  // namespace
+
+class VozDelSistema::Locutor : public QObject {
+public:
+    explicit Locutor(VozDelSistema &motor) : motor_(motor) {}
+
+    void preparar()
+    {
+        const QString nombre = motorPreferido();
+        bool hay = false;
+        if (!nombre.isEmpty()) {
+            voz_ = new QTextToSpeech(nombre, this);
+            // Set by hand: under a C or English locale Qt would pick another language's voice.
+            if (voz_->state() != QTextToSpeech::Error) {
+                if (const auto es = localeEspanol(voz_->availableLocales())) {
+                    voz_->setLocale(*es);
+                    const QList<QVoice> voces = voz_->availableVoices();
+                    if (!voces.isEmpty())
+                        voz_->setVoice(voces.constFirst());
+                    hay = voz_->locale().language() == QLocale::Spanish && !voces.isEmpty();
+                }
+            }
+        }
+        QMetaObject::invokeMethod(&motor_, [m = &motor_, hay] { emit m->preparado(hay); },
+                                  Qt::QueuedConnection);
+    }
+
+    void decir(const QString &texto)
+    {
+        if (voz_)
+            voz_->say(texto);
+    }
+
+    void callar()
+    {
+        if (voz_)
+            voz_->stop();
+    }
+
+private:
+    VozDelSistema &motor_;
+    QTextToSpeech *voz_ = nullptr;
+};
+
+VozDelSistema::VozDelSistema() : locutor_(new Locutor(*this))
+{
+    hilo_.setObjectName(QStringLiteral("voz"));
+    locutor_->moveToThread(&hilo_);
+    connect(&hilo_, &QThread::finished, locutor_, &QObject::deleteLater);
+    hilo_.start();
+}
+
+VozDelSistema::~VozDelSistema()
+{
+    hilo_.quit();
+    hilo_.wait();
+}
+
+void VozDelSistema::preparar()
+{
+    QMetaObject::invokeMethod(locutor_, [l = locutor_] { l->preparar(); }, Qt::QueuedConnection);
+}
+
+void VozDelSistema::decir(const QString &texto)
+{
+    QMetaObject::invokeMethod(locutor_, [l = locutor_, texto] { l->decir(texto); }, Qt::QueuedConnection);
+}
+
+void VozDelSistema::callar()
+{
+    QMetaObject::invokeMethod(locutor_, [l = locutor_] { l->callar(); }, Qt::QueuedConnection);
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The system's speech engine through Qt (speech-dispatcher on Linux), with a Spanish voice.
+// Connecting lists every voice and takes over a second, so the engine lives in a thread of
+// its own and the windows never wait for it.
+#include "desktop/Voz.h"
+
+#include <QThread>
+
+class VozDelSistema : public MotorDeVoz {
+    Q_OBJECT
+public:
+    VozDelSistema();
+    ~VozDelSistema() override;
+
+    void preparar() override;
+    void decir(const QString &texto) override;
+    void callar() override;
+
+private:
+    QThread hilo_;
+    class Locutor;
+    Locutor *locutor_;  // lives in hilo_, and is deleted there when it ends
+};
