@@ -13,6 +13,7 @@ namespace opciones_texto {
 struct Opciones {
     std::optional<std::uint32_t> semilla;
     bool estado = false;
+    bool voz = false;
 };
 
 inline void uso(std::FILE *salida)
@@ -25,6 +26,8 @@ inline void uso(std::FILE *salida)
                "      --version    muestra la versión y termina\n"
                "      --semilla N  respuestas al azar fijas (N de 0 a 4294967295), para que\n"
                "                   una transcripción salga igual cada vez\n"
+               "      --voz        lee en voz alta cada respuesta y cada ventana, en español,\n"
+               "                   con speech-dispatcher; cada línea nueva calla la anterior\n"
                "      --estado     (para las pruebas) tras cada línea, escribe el estado del\n"
                "                   juego en una línea de la salida de errores\n"
                "\n"
@@ -78,6 +81,9 @@ inline std::optional<int> leer(int argc, char **argv, Opciones &o)
             o.semilla = leerSemilla(valor);
             if (!o.semilla)
                 return error(std::string("la semilla «") + valor + "» no es un número de 0 a 4294967295");
+            continue;
+        } else if (!std::strcmp(a, "--voz")) {
+            o.voz = true;
             continue;
         } else if (!std::strcmp(a, "--estado")) {
             o.estado = true;

@@ -4,7 +4,9 @@
 #include "app/Lector.h"
 #include "app/OpcionesTexto.h"
 #include "core/Resumen.h"
+#include "core/Rotulos.h"
 #include "terminal/Terminal.h"
+#include "terminal/VozSpeechd.h"
 
 #include <chrono>
 #include <clocale>
@@ -12,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <langinfo.h>
+#include <memory>
 #include <string>
 #include <unistd.h>
 
@@ -56,7 +59,12 @@ int main(int argc, char **argv)
     const bool eco = !editar;
 
     EntornoTexto entorno(".", o.semilla);
-    Terminal terminal(entorno, colores);
+    // Connecting goes on while the menu shows. Without a Spanish voice the player is told
+    // once, on the error output so that a transcript stays the same, and plays on in silence.
+    std::unique_ptr<VozSpeechd> voz;
+    if (o.voz)
+        voz = std::make_unique<VozSpeechd>([] { std::fprintf(stderr, "%s\n", rotulo::SinVozEspanola); });
+    Terminal terminal(entorno, colores, voz.get());
     Lector lector(editar, colores);
     escribir(terminal.empezar());
     auto antes = std::chrono::steady_clock::now();

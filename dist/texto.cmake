@@ -21,9 +21,12 @@ install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright ${texto_dist}/changelog.gz
 
 set(CPACK_DEBIAN_TEXTO_PACKAGE_NAME nublerio-texto)
 set(CPACK_DEBIAN_TEXTO_PACKAGE_SECTION games)
-# Only what dpkg-shlibdeps finds in the program (libc, libstdc++, libedit): not the
-# window game's fonts.
+# Only what dpkg-shlibdeps finds in the program (libc, libstdc++, libedit, libspeechd2 for
+# --voz): not the window game's fonts.
 set(CPACK_DEBIAN_TEXTO_PACKAGE_DEPENDS "")
+# --voz speaks through a dispatcher and an engine with a Spanish voice; without them the
+# game says so and plays on in silence, so they are recommended, not required.
+set(CPACK_DEBIAN_TEXTO_PACKAGE_RECOMMENDS "speech-dispatcher, speech-dispatcher-espeak-ng")
 set(CPACK_DEBIAN_TEXTO_DESCRIPTION [=[
 The same game as the package nublerio, played in a terminal: over SSH, on
 a text console with a braille display or a console screen reader, or from a

@@ -54,7 +54,7 @@ std::string ordenesDeBarra(const Vista &vista)
 
 }  // namespace
 
-Terminal::Terminal(Entorno &entorno, bool colores) : juego_(entorno), colores_(colores) {}
+Terminal::Terminal(Entorno &entorno, bool colores, Voz *voz) : juego_(entorno), colores_(colores), voz_(voz) {}
 
 std::string Terminal::pintar(const char *codigo, std::string_view texto) const
 {
@@ -66,8 +66,21 @@ std::string Terminal::pintar(const char *codigo, std::string_view texto) const
 std::string Terminal::empezar()
 {
     std::string out;
-    mostrar(juego_.iniciar(), out);
+    const Actualizacion u = juego_.iniciar();
+    mostrar(u, out);
+    hablar(u.anuncio);
     return out;
+}
+
+// What was being said is old news once the player writes again, even when the new line
+// has nothing to say.
+void Terminal::hablar(const std::string &anuncio)
+{
+    if (!voz_)
+        return;
+    voz_->callar();
+    if (!anuncio.empty())
+        voz_->decir(anuncio);
 }
 
 void Terminal::pista(std::string_view texto, std::string &out) const
@@ -116,6 +129,7 @@ Salida Terminal::linea(std::string_view bytes, bool recortada, bool eco)
                 c = b;
         if (!c) {
             pista("(No existe esa orden con barra. Hay estas: " + ordenesDeBarra(vista_) + ".)", s.texto);
+            hablar({});
             return s;
         }
         u = juego_.pulsar(v, c->id);
@@ -124,9 +138,11 @@ Salida Terminal::linea(std::string_view bytes, bool recortada, bool eco)
     } else {
         pista("(Escribe el número o el nombre de uno de estos botones.)", s.texto);
         mostrarBotones(s.texto);
+        hablar({});
         return s;
     }
     mostrar(u, s.texto);
+    hablar(u.anuncio);
     s.fin = u.fin;
     return s;
 }
@@ -136,6 +152,7 @@ Salida Terminal::salir()
     const Actualizacion u = juego_.escape();
     Salida s;
     mostrar(u, s.texto);
+    hablar(u.anuncio);
     s.fin = u.fin;
     return s;
 }

@@ -3,7 +3,9 @@
 // window as text: its title, what its picture shows, its texts and its buttons as a
 // numbered list. In the house a line is an order for the interpreter, and the house's own
 // buttons go by /menu, /ayuda and /objetos. Keyboard, clock and files are the program's.
+// With a voice, each update's announcement is said, and every line stops the one before.
 #include "core/Aventura.h"
+#include "terminal/Voz.h"
 
 #include <optional>
 #include <string>
@@ -17,7 +19,8 @@ struct Salida {
 class Terminal {
 public:
     // `colores`: escape codes for a terminal that shows them (never for a pipe or NO_COLOR).
-    Terminal(Entorno &entorno, bool colores);
+    // `voz`: where the announcements are said (--voz); none, nothing is said.
+    Terminal(Entorno &entorno, bool colores, Voz *voz = nullptr);
 
     // The program starts: the main menu.
     std::string empezar();
@@ -34,6 +37,7 @@ public:
 
 private:
     void mostrar(const Actualizacion &u, std::string &out);
+    void hablar(const std::string &anuncio);
     void mostrarVentana(std::string &out) const;
     void mostrarBotones(std::string &out) const;
     void mostrarPagina(std::string &out) const;
@@ -43,5 +47,6 @@ private:
 
     Aventura juego_;
     bool colores_;
+    Voz *voz_;
     Vista vista_;  // the window on screen, as the last update described it
 };

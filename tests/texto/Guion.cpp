@@ -23,14 +23,14 @@ Guion guionDeRecorrido(const std::vector<Jugada> &pasos, std::uint32_t semilla)
     Guion g;
     EntornoDePrueba entorno(semilla);
     Aventura juego(entorno);
-    juego.iniciar();
+    g.anuncioInicial = juego.iniciar().anuncio;
     for (const Jugada &paso : pasos) {
         if (paso.accion.empty())
             continue;  // the checks before the first action
         const std::string resto = paso.accion.substr(2);
         if (paso.accion[0] == '>') {
             g.lineas.push_back(resto);
-            juego.orden(resto);
+            g.anuncios.push_back(juego.orden(resto).anuncio);
         } else {
             const std::size_t punto = resto.find('.');
             const auto v = ventanaPorNombre(resto.substr(0, punto));
@@ -57,7 +57,7 @@ Guion guionDeRecorrido(const std::vector<Jugada> &pasos, std::uint32_t semilla)
             case IdVentana::LibroAbierto: g.lineas.push_back(normalizarOrden(texto)); break;
             default: g.lineas.push_back(texto); break;
             }
-            juego.pulsar(*v, nombre);
+            g.anuncios.push_back(juego.pulsar(*v, nombre).anuncio);
         }
         g.estados.push_back(describirEstado(juego));
     }

@@ -12,6 +12,8 @@
 struct Guion {
     std::vector<std::string> lineas;   // the program's input, one line per step
     std::vector<std::string> estados;  // describirEstado after each step
+    std::string anuncioInicial;        // what the start says
+    std::vector<std::string> anuncios; // what each step says, as the rule book announces it
     std::optional<std::string> partida;  // the last save, as the rule book wrote it
     std::string error;                 // a step the rule book could not take
 };

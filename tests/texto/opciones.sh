@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The command line of nublerio-texto: --help, --version, --semilla and bad options, their
+# The command line of nublerio-texto: --help (--voz in it too), --version, --semilla and bad options, their
 # output and exit status; that it links no Qt; and its manual page, read without a warning.
 #   opciones.sh PROGRAMA VERSION PAGINA_DE_MANUAL
 set -uo pipefail
@@ -39,6 +39,7 @@ caso() {
 uso='^Uso: nublerio-texto \[OPCIÓN\]'
 caso "--help"                   0 "$uso" ""   --help
 caso "-h"                       0 "$uso" ""   -h
+caso "--help explica --voz"     0 "^      --voz  +lee en voz alta" "" --help
 caso "--version"                0 "^nublerio-texto \(Nublerio en \"La Zurrumbla\"\) ${version//./\\.}\$" "" --version
 caso "opción desconocida"       2 "" "^nublerio-texto: opción no reconocida: «--jugar»\$" --jugar
 caso "uso tras el error"        2 "" "$uso" --jugar
@@ -64,9 +65,12 @@ fi
 if command -v groff >/dev/null && command -v preconv >/dev/null; then
   avisos=$(preconv "$pagina" | groff -man -Tutf8 -ww -z 2>&1)
   [ -z "$avisos" ] || falla "la página de manual da avisos: $avisos"
-  preconv "$pagina" | groff -man -Tutf8 2>/dev/null | sed 's/.\x08//g' |
-    grep -q 'nublerio-texto < ordenes.txt > partida.txt' ||
+  # Formatted once: grep -q ending a pipe early would fail it with SIGPIPE under pipefail.
+  formateada=$(preconv "$pagina" | groff -man -Tutf8 2>/dev/null | sed 's/.\x08//g')
+  grep -q 'nublerio-texto < ordenes.txt > partida.txt' <<<"$formateada" ||
     falla "la página de manual no explica la transcripción"
+  grep -Eq -- '^ +--voz +Lee +el +juego' <<<"$formateada" ||
+    falla "la página de manual no explica --voz"
 fi
 
 [ "$fallos" -eq 0 ] || exit 1
