@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QTimer>
 #include <QWidget>
+#include <cstdio>
+#include <cstdlib>
 
 class SalirTrasPrimerPintado : public QObject {
 public:
@@ -21,7 +23,12 @@ protected:
         if (!hecho && evento->type() == QEvent::Paint && objeto->isWidgetType() &&
             static_cast<QWidget *>(objeto)->isWindow()) {
             hecho = true;
-            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+            // At once, as a crash would: a clean exit would also time the teardown, and
+            // wait for the voice's engine if it is still connecting.
+            QTimer::singleShot(0, qApp, [] {
+                std::fflush(nullptr);
+                std::_Exit(0);
+            });
         }
         return false;
     }

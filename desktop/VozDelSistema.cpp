@@ -1,6 +1,11 @@
 #include "desktop/VozDelSistema.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QLocale>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
 #include <QTextToSpeech>
 #include <QVoice>
 #include <optional>
@@ -91,6 +96,26 @@ VozDelSistema::~VozDelSistema()
 }
 
 void VozDelSistema::preparar()
+{
+    for (QWindow *w : QGuiApplication::topLevelWindows())
+        if (w->isExposed()) {
+            empezar();
+            return;
+        }
+    qApp->installEventFilter(this);
+}
+
+bool VozDelSistema::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (evento->type() == QEvent::Paint && objeto->isWidgetType() && static_cast<QWidget *>(objeto)->isWindow()) {
+        qApp->removeEventFilter(this);
+        // After that paint has reached the screen.
+        QTimer::singleShot(0, this, &VozDelSistema::empezar);
+    }
+    return false;
+}
+
+void VozDelSistema::empezar()
 {
     QMetaObject::invokeMethod(locutor_, [l = locutor_] { l->preparar(); }, Qt::QueuedConnection);
 }
