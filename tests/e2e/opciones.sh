@@ -44,6 +44,11 @@ caso "opción desconocida"    2 "" "^nublerio: opción no reconocida: «--jugar�
 caso "uso tras el error"     2 "" "$uso" --jugar
 caso "opción corta desconocida" 2 "" "«-x»" -x
 caso "argumento de más"      2 "" "^nublerio: sobra el argumento «partida\.pit»\$" partida.pit
+# The voice: its option and its two keys are in the help; with --voz the others still count.
+caso "la ayuda nombra --voz" 0 "^      --voz  " "" --help
+caso "la ayuda nombra F2 y F4" 0 "F2 activa o desactiva la voz y F4 repite" "" --help
+caso "--voz y --help"        0 "$uso" ""   --voz --help
+caso "--voz y un error"      2 "" "«--vozz»" --voz --vozz
 
 # A help that cannot be written is a failure, as with GNU programs.
 env -u DISPLAY QT_QPA_PLATFORM=xcb "$programa" --help >/dev/full 2>/dev/null

@@ -35,8 +35,14 @@ campo() { dpkg-deb -f "$deb" "$1"; }
 [ -n "$(campo Maintainer)" ] || fallo "sin Maintainer"
 # Depends: what dpkg-shlibdeps found in the program, plus the fonts.
 depende=$(campo Depends)
-for d in libqt6widgets6 libqt6gui6 libc6 fonts-liberation; do
+for d in libqt6widgets6 libqt6gui6 libqt6texttospeech6 libc6 fonts-liberation; do
   grep -Eq "(^|, )$d( |,|$)" <<<"$depende" || fallo "Depends sin $d: $depende"
+done
+# The voice's engine is recommended, never required: the game plays without it.
+recomienda=$(campo Recommends)
+for d in qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng; do
+  grep -Eq "(^|, )$d( |,|$)" <<<"$recomienda" || fallo "Recommends sin $d: $recomienda"
+  ! grep -Eq "(^|, )$d( |,|$)" <<<"$depende" || fallo "Depends lleva $d: $depende"
 done
 descripcion=$(campo Description)
 grep -q 'haunted house' <<<"$descripcion" || fallo "sin descripción en inglés"
