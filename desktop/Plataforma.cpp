@@ -46,7 +46,9 @@ const QString ClaveVoz = QStringLiteral("voz");
 
 bool PlataformaReal::vozRecordada()
 {
-    return ajustes().value(ClaveVoz, false).toBool();
+    // Only what recordarVoz() writes turns it on: a spoilt or hand-edited value leaves the
+    // game silent, as it starts for everyone.
+    return ajustes().value(ClaveVoz).toString() == QLatin1String("true");
 }
 
 void PlataformaReal::recordarVoz(bool activa)

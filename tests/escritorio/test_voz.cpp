@@ -234,7 +234,20 @@ private slots:
             real.recordarVoz(false);
             QVERIFY(!PlataformaReal().vozRecordada());
         }
-        QVERIFY(QFile::exists(config.filePath(QStringLiteral("zarpolinjuegos/nublerio.conf"))));
+        const QString fichero = config.filePath(QStringLiteral("zarpolinjuegos/nublerio.conf"));
+        QVERIFY(QFile::exists(fichero));
+        // A spoilt file starts the game silent, and the next choice is kept over it.
+        const QByteArray estropeados[] = {"voz=quizás\n", "voz=truee\n", "voz=1\n", "\xff\xfe\x00basura"};
+        for (const QByteArray &contenido : estropeados) {
+            QFile f(fichero);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(contenido);
+            f.close();
+            PlataformaReal real;
+            QVERIFY2(!real.vozRecordada(), contenido.constData());
+            real.recordarVoz(true);
+            QVERIFY2(PlataformaReal().vozRecordada(), contenido.constData());
+        }
         qputenv("XDG_CONFIG_HOME", antes);
     }
 };
