@@ -49,6 +49,7 @@ cerrar_juego() {
   wait "$juego_pid" 2>/dev/null || true
   juego_pid=""
 }
+sin_ventana() { ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 tecla() {  # tecla VENTANA KEY
   timeout 10 xdotool windowfocus --sync "$1" || fallo "el foco no llega a la ventana"
   xdotool key "$2"
@@ -109,5 +110,17 @@ cerrar_juego
 arrancar
 ventana "Menú Principal" >/dev/null
 esperar_dicho "Menú Principal" 2
+cerrar_juego
+
+# No speech-dispatcher to talk to: one notice, the voice off, and the game plays on.
+SPEECHD_ADDRESS="unix_socket:$trabajo/nadie-escucha" arrancar --voz
+menu=$(ventana "Menú Principal")
+aviso=$(ventana "Aviso")
+timeout 10 xdotool windowfocus --sync "$aviso" || fallo "el foco no llega al aviso"
+xdotool key Return
+hasta 10 "el aviso no se cierra" sin_ventana '^Aviso$'
+xdotool mousemove --window "$menu" 36 142 click 1   # "Juego"
+ventana 'Nublerio en "La Zurrumbla"' >/dev/null
+sin_ventana '^Aviso$' || fallo "el aviso sale más de una vez"
 cerrar_juego
 echo "bien: la ventana se lee en voz alta ($(grep -c 'DATA:|' "$VOZ_LOG") líneas en el registro)"
