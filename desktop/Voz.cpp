@@ -25,15 +25,15 @@ void Voz::activar(bool activa, bool recordar)
     // Asked only now, and without waiting: the game goes on while the engine connects.
     motor_ = plataforma_.motorDeVoz();
     if (!motor_) {
-        preparado(false);
+        alPrepararse(false);
         return;
     }
     estado_ = Motor::Preparando;
-    connect(motor_.get(), &MotorDeVoz::preparado, this, &Voz::preparado);
+    connect(motor_.get(), &MotorDeVoz::preparado, this, &Voz::alPrepararse);
     motor_->preparar();
 }
 
-void Voz::preparado(bool hay)
+void Voz::alPrepararse(bool hay)
 {
     if (!hay) {
         // Never Spanish in another language's voice. The next turning on asks again, in

@@ -1,26 +1,15 @@
 #pragma once
 // The game read aloud, off until the player turns it on: the rule book's words for each
-// event and nothing else, in a Spanish voice, one reply at a time. The speech engine sits
-// behind MotorDeVoz, made the first time the voice is turned on (connecting to it takes a
-// while, and a player who never turns it on never waits for it); tests hand in their own.
+// event and nothing else, in a Spanish voice, one reply at a time. The speech engine is a
+// MotorDeVoz, made the first time the voice is turned on (connecting to it takes a while,
+// and a player who never turns it on never waits for it).
+#include "desktop/MotorDeVoz.h"
+
 #include <QObject>
 #include <QString>
 #include <memory>
 
 class Plataforma;
-
-class MotorDeVoz : public QObject {
-    Q_OBJECT
-public:
-    // Looks for a Spanish voice and reports preparado() once, now or later.
-    virtual void preparar() = 0;
-    // Says the text in that voice; the caller stops what was being said first.
-    virtual void decir(const QString &texto) = 0;
-    virtual void callar() = 0;
-
-signals:
-    void preparado(bool hayVozEspanola);
-};
 
 class Voz : public QObject {
     Q_OBJECT
@@ -44,7 +33,7 @@ signals:
     void sinVozEspanola();
 
 private:
-    void preparado(bool hay);
+    void alPrepararse(bool hay);
 
     enum class Motor { Ninguno, Preparando, Listo };
     Plataforma &plataforma_;

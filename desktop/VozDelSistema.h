@@ -3,7 +3,7 @@
 // Connecting lists every voice and takes over a second, so the engine lives in a thread of
 // its own and the windows never wait for it; and it starts only once a window is on screen,
 // since loading its libraries beside the first window's would hold that window back.
-#include "desktop/Voz.h"
+#include "desktop/MotorDeVoz.h"
 
 #include <QThread>
 
