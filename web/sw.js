@@ -19,5 +19,8 @@ self.addEventListener('fetch', (e) => {
   if (e.request.method !== 'GET') return;
   // The page is kept once, as "./": asked for by its own name, it is the same page.
   const pagina = e.request.mode === 'navigate' && new URL(e.request.url).pathname.endsWith('/index.html');
-  e.respondWith(caches.match(pagina ? './' : e.request, { ignoreSearch: true }).then((r) => r || fetch(e.request)));
+  // A copy that cannot be read (the origin's storage full, or cleared under it) is no copy:
+  // the network answers, rather than the page failing to load a picture.
+  e.respondWith(caches.match(pagina ? './' : e.request, { ignoreSearch: true })
+    .catch(() => undefined).then((r) => r || fetch(e.request)));
 });

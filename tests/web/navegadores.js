@@ -54,6 +54,19 @@ const pausa = (ms) => new Promise((ok) => setTimeout(ok, ms));
 const fuente = (fn) => (typeof fn === 'function' ? fn.toString() : `() => (${fn})`);
 
 class Generica {
+  // Until the pictures the screen asked for have come (5 s at most). A reload that cuts one
+  // off halfway is, in Firefox, a page error about the offline copy's answer, which a player
+  // never sees and no test is about.
+  async dibujosCargados() {
+    await this.evaluate(() => Promise.race([
+      // Only those on screen: a hidden lazy one never loads.
+      Promise.all([...document.images].filter((i) => i.src && !i.complete && i.getClientRects().length).map((i) => new Promise((r) => {
+        i.addEventListener('load', r, { once: true });
+        i.addEventListener('error', r, { once: true });
+      }))),
+      new Promise((r) => setTimeout(r, 5000)),
+    ]));
+  }
   async $eval(sel, fn, arg) {
     return this.evaluate(({ sel, src, arg }) => {
       const el = document.querySelector(sel);
@@ -127,7 +140,10 @@ class PaginaFirefox extends Generica {
   }
   evaluate(fn, arg) { return this.p.evaluate(fn, arg); }
   goto(url) { return this.p.goto(url); }
-  reload() { return this.p.reload(); }
+  async reload() {
+    await this.dibujosCargados();
+    return this.p.reload();
+  }
   click(sel) { return this.p.click(sel); }
   async fill(sel, texto) {
     await this.$eval(sel, (el) => { el.value = ''; });
