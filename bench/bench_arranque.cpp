@@ -8,10 +8,12 @@
 //   bash tests/voz/con_voz.sh /tmp/voz -- build/bench/bench_arranque
 #include "Proporcion.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -66,12 +68,43 @@ void medir(benchmark::State &estado, const std::string &programa, const char *es
     estado.counters["rss_kib"] = double(rss);
 }
 
+double mediana(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// The game with --voz, each start paired with one without it, one after the other, so that
+// the machine's drift falls on both alike: counter voz_entre_sin_voz is the ratio of their
+// medians.
+void medirVoz(benchmark::State &estado)
+{
+    const std::string juego = NUBLERIO_RUN_DIR "/nublerio";
+    std::vector<double> con, sin;
+    long rss = 0;
+    for (auto _ : estado) {
+        const bool primeroSin = con.size() % 2 == 0;
+        const Medida a = arrancar(juego, "1", primeroSin ? nullptr : "--voz");
+        const Medida b = arrancar(juego, "1", primeroSin ? "--voz" : nullptr);
+        const Medida &c = primeroSin ? b : a, &s = primeroSin ? a : b;
+        if (c.segundos < 0 || s.segundos < 0) {
+            estado.SkipWithError("no arranca: nublerio --voz");
+            return;
+        }
+        estado.SetIterationTime(c.segundos);
+        con.push_back(c.segundos);
+        sin.push_back(s.segundos);
+        rss = std::max(rss, c.rssKib);
+    }
+    estado.counters["rss_kib"] = double(rss);
+    estado.counters["voz_entre_sin_voz"] = mediana(con) / mediana(sin);
+}
+
 }  // namespace
 
 BENCHMARK_CAPTURE(medir, juego, std::string(NUBLERIO_RUN_DIR "/nublerio"), "1")
     ->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(medir, juego_voz, std::string(NUBLERIO_RUN_DIR "/nublerio"), "1", "--voz")
-    ->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(medirVoz)->Name("medir/juego_voz")->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(medir, ventana_vacia, std::string(VENTANA_VACIA), "1")
     ->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(medir, juego_2x, std::string(NUBLERIO_RUN_DIR "/nublerio"), "2")
@@ -87,7 +120,7 @@ int main(int argc, char **argv)
     carpetaPropia = plantilla;
     const int r = ejecutarConProporciones(argc, argv, {{"medir/juego/iterations:15/manual_time",
                                                  "medir/ventana_vacia/iterations:15/manual_time"},
-                                                {"medir/juego_voz/iterations:15/manual_time",
+                                                {"medir/juego_voz/iterations:30/manual_time",
                                                  "medir/ventana_vacia/iterations:15/manual_time"},
                                                 {"medir/juego_2x/iterations:15/manual_time",
                                                  "medir/ventana_vacia_2x/iterations:15/manual_time"}});

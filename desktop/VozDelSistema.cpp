@@ -86,11 +86,14 @@ VozDelSistema::VozDelSistema() : locutor_(new Locutor(*this))
     hilo_.setObjectName(QStringLiteral("voz"));
     locutor_->moveToThread(&hilo_);
     connect(&hilo_, &QThread::finished, locutor_, &QObject::deleteLater);
-    hilo_.start();
 }
 
 VozDelSistema::~VozDelSistema()
 {
+    if (!hilo_.isRunning() && !hilo_.isFinished()) {
+        delete locutor_;  // never started: nothing in the thread to wait for
+        return;
+    }
     hilo_.quit();
     hilo_.wait();
 }
@@ -117,6 +120,8 @@ bool VozDelSistema::eventFilter(QObject *objeto, QEvent *evento)
 
 void VozDelSistema::empezar()
 {
+    // The thread too: even starting it holds the first window back a little.
+    hilo_.start();
     QMetaObject::invokeMethod(locutor_, [l = locutor_] { l->preparar(); }, Qt::QueuedConnection);
 }
 
